@@ -1,0 +1,15 @@
+// Pictures of the scene, drawn off screen. They need no display.
+#pragma once
+
+#include "platform/drawing/bitmap.hpp"
+
+namespace quendral {
+
+class Camera;
+
+/// The screen as the player sees it. Throws std::runtime_error where there is no OpenGL ES.
+Bitmap captureScreen(int width, int height);
+/// What one camera sees, filling the picture, without the interface.
+Bitmap captureCamera(const Camera& camera, int width, int height);
+
+}  // namespace quendral
