@@ -1,0 +1,17 @@
+// PNG files.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/drawing/bitmap.hpp"
+
+namespace quendral {
+
+/// A file that is missing, broken or too large gives a small crossed-out placeholder.
+Bitmap readPng(const std::string& path);
+
+/// Writes the whole file or leaves the path as it was. Gives the reason when it fails.
+[[nodiscard]] std::optional<std::string> writePng(const std::string& path, const Bitmap& bitmap);
+
+}  // namespace quendral
