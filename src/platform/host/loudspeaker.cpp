@@ -1,0 +1,155 @@
+#include "platform/host/loudspeaker.hpp"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <map>
+#include <numbers>
+
+#include "platform/audio/audio_source.hpp"
+#include "platform/audio/waveform.hpp"
+
+namespace quendral {
+namespace {
+
+constexpr double usualRange = 60;
+constexpr double longestAtOnce = 0.6;  ///< Seconds of sound that are synthesised within the frame.
+constexpr double unnoticedDelay = 0.15;
+
+/// How a source reaches the ears.
+struct Placement {
+    double gain = 1;
+    double pan = 0;
+};
+
+Placement place(const AudioSource& source) {
+    const Placement flat{clamp01(source.volume) * mixer().gain(source.group), std::clamp(source.pan, -1.0, 1.0)};
+    const double share = source.spatialBlend > 0 ? source.spatialBlend : source.range > 0 ? 1 : 0;
+    const AudioListener* listener = mixer().listener();
+    if (share == 0 || !listener) return flat;
+
+    const Vec3 offset = source.object().position() - listener->object().position();
+    const double distance = glm::length(offset);
+    const double nearness = clamp01((1 - distance / (source.range > 0 ? source.range : usualRange)) / 0.9);
+    // Something right at the head is in both ears.
+    const double side = glm::dot(offset, listener->object().right()) / std::max(distance, 2.0);
+    return {flat.gain * blend(1.0, nearness * nearness, share), blend(flat.pan, side * 0.85, share)};
+}
+
+ALCdevice* openLoopback() {
+    const auto open =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    return open ? open(nullptr) : nullptr;
+}
+
+struct Buffer {
+    std::future<void> synthesis;
+    ALuint name = 0;
+};
+
+}  // namespace
+
+struct Loudspeaker::State {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::map<std::shared_ptr<const Waveform>, Buffer> buffers;
+    std::map<long, ALuint> voices;  ///< By the id of the playback.
+
+    /// Zero while another thread is still synthesising it.
+    ALuint bufferOf(const std::shared_ptr<const Waveform>& waveform) {
+        Buffer& buffer = buffers[waveform];
+        if (buffer.name != 0) return buffer.name;
+        if (waveform->recipe().seconds > longestAtOnce) {
+            if (!buffer.synthesis.valid()) {
+                buffer.synthesis = std::async(std::launch::async, [waveform] { waveform->samples(); });
+            }
+            if (buffer.synthesis.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return 0;
+        }
+        const std::vector<float>& samples = waveform->samples();
+        alGenBuffers(1, &buffer.name);
+        alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(float)), sampleRate);
+        return buffer.name;
+    }
+
+    ALuint newVoice(const Playback& playback) {
+        const ALuint buffer = bufferOf(playback.clip->waveform());
+        ALuint voice = 0;
+        if (buffer != 0) alGenSources(1, &voice);
+        if (voice == 0) return 0;
+        alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+        // A sound that is only a little late keeps its attack.
+        if (playback.time() > unnoticedDelay) alSourcef(voice, AL_SEC_OFFSET, static_cast<float>(playback.time()));
+        return voice;
+    }
+
+    /// The voice that now sounds the playback, or zero.
+    ALuint mirror(const AudioSource& source, const Playback& playback, const Placement& placement) {
+        const auto known = voices.extract(playback.id);
+        const ALuint voice = known ? known.mapped() : newVoice(playback);
+        if (voice == 0) return 0;
+        const double angle = placement.pan * std::numbers::pi / 2;
+        alSource3f(voice, AL_POSITION, static_cast<float>(std::sin(angle)), 0, static_cast<float>(-std::cos(angle)));
+        alSourcef(voice, AL_GAIN, static_cast<float>(placement.gain));
+        alSourcef(voice, AL_PITCH, static_cast<float>(std::max(source.pitch, 0.01)));
+        alSourcei(voice, AL_LOOPING, playback.loops ? AL_TRUE : AL_FALSE);
+        if (!known) alSourcePlay(voice);
+        return voice;
+    }
+
+    void keepOnly(std::map<long, ALuint> sounding) {
+        for (const auto& [id, voice] : voices) alDeleteSources(1, &voice);
+        voices = std::move(sounding);
+    }
+};
+
+Loudspeaker::Loudspeaker(Output output) : state_(std::make_unique<State>()) {
+    static constexpr ALCint loopbackFormat[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    const bool loopback = output == Output::Loopback;
+    state_->device = loopback ? openLoopback() : alcOpenDevice(nullptr);
+    if (state_->device) state_->context = alcCreateContext(state_->device, loopback ? loopbackFormat : nullptr);
+    if (!working()) return;
+    alcMakeContextCurrent(state_->context);
+    alDistanceModel(AL_NONE);
+}
+
+Loudspeaker::~Loudspeaker() {
+    if (working()) {
+        state_->keepOnly({});
+        for (const auto& [waveform, buffer] : state_->buffers) alDeleteBuffers(1, &buffer.name);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(state_->context);
+    }
+    if (state_->device) alcCloseDevice(state_->device);
+}
+
+bool Loudspeaker::working() const { return state_->context != nullptr; }
+
+// What is paused or out of earshot holds no voice; it gets a new one at its place in the clip.
+void Loudspeaker::update() {
+    if (!working()) return;
+    std::map<long, ALuint> sounding;
+    for (const Ref<AudioSource>& source : mixer().sources()) {
+        if (!source || !source->isPlaying()) continue;
+        const Placement placement = place(*source);
+        for (const Playback& playback : source->playbacks()) {
+            if (playback.paused || placement.gain == 0) continue;
+            if (const ALuint voice = state_->mirror(*source, playback, placement)) sounding[playback.id] = voice;
+        }
+    }
+    state_->keepOnly(std::move(sounding));
+}
+
+std::vector<float> Loudspeaker::record(int frames) {
+    std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
+    const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (working() && render) render(state_->device, samples.data(), frames);
+    return samples;
+}
+
+}  // namespace quendral
