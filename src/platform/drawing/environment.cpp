@@ -43,7 +43,8 @@ Air airAt(const Vec3& point) {
     const Environment* environment = findInstance<Environment>();
     const Air open = environment ? openAir(*environment) : openAir(Environment{});
     std::vector<Atmosphere*> volumes = Atmosphere::roster();
-    std::ranges::sort(volumes, std::greater{}, [](const Atmosphere* box) { return box->size.x * box->size.y * box->size.z; });
+    std::ranges::sort(volumes, std::greater{},
+                      [](const Atmosphere* box) { return box->size.x * box->size.y * box->size.z; });
     Air air = open;
     for (const Atmosphere* volume : volumes) takeOn(air, open, *volume, weightAt(*volume, point));
     return air;

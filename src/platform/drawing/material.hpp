@@ -1,14 +1,12 @@
 // What a surface looks like. docs/drawing.md explains the fields.
 #pragma once
 
-#include <memory>
 #include <string_view>
 
+#include "platform/drawing/picture.hpp"
 #include "platform/scene/component.hpp"
 
 namespace quendral {
-
-class Picture;
 
 enum class Blend { Opaque, Alpha, Additive };
 enum class Pattern {
@@ -63,8 +61,8 @@ struct Surface {
     Blend blend = Blend::Opaque;
     bool billboard = false;
     bool fog = true;
-    Ref<Picture> picture;
-    Ref<Picture> content;
+    Picture picture;
+    Picture content;
     ScreenMapping readout;
     ScreenMapping spot;
 

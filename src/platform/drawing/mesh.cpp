@@ -45,7 +45,8 @@ Vertex flatVertex(const vec3& position, const vec3& normal, float edge) {
 void addFacet(Mesh& mesh, const Points& corners, const vec3& normal, float edge = 0) {
     const std::size_t first = mesh.vertices.size();
     for (const vec3& corner : corners) mesh.vertices.push_back(flatVertex(corner, normal, edge));
-    for (std::size_t index = 2; index < corners.size(); ++index) addTriangle(mesh, first, first + index - 1, first + index);
+    for (std::size_t index = 2; index < corners.size(); ++index)
+        addTriangle(mesh, first, first + index - 1, first + index);
 }
 
 /// A facet that faces away from the centre.
@@ -85,7 +86,9 @@ void addTurned(Mesh& mesh, const Profile& profile, int sides, float edge = 0) {
     for (const auto& [position, normal] : profile) {
         for (int side = 0; side <= sides; ++side) {
             const vec2 turn = onCircle(side, sides);
-            const auto turned = [&turn](const vec2& point) { return vec3(-turn.y * point.x, point.y, turn.x * point.x); };
+            const auto turned = [&turn](const vec2& point) {
+                return vec3(-turn.y * point.x, point.y, turn.x * point.x);
+            };
             const vec2 place{static_cast<float>(side) / static_cast<float>(sides) - 0.5F, position.y};
             mesh.vertices.push_back({turned(position), turned(normal), place, {pi / 2, 0, pi / 2, 0}, {0, 1, 0, edge}});
         }
@@ -179,7 +182,9 @@ void addRock(Mesh& mesh, int variant) {
             high = glm::max(high, corners.back());
         }
     }
-    const auto at = [&](int row, int side) { return (corners[row * sides + side % sides] - low) / (high - low) - 0.5F; };
+    const auto at = [&](int row, int side) {
+        return (corners[row * sides + side % sides] - low) / (high - low) - 0.5F;
+    };
     for (int row = 0; row + 1 < rows; ++row) {
         for (int side = 0; side < sides; ++side) {
             if (row > 0) addOuterFacet(mesh, {at(row, side), at(row, side + 1), at(row + 1, side)});
@@ -211,7 +216,8 @@ void addArch(Mesh& mesh, int sides) {
     for (const float z : {-0.5F, 0.5F}) {
         const vec3 front{0, 0, 2 * z};
         for (const float x : {-1.F, 1.F}) {
-            addFacet(mesh, {{0.35F * x, -0.5F, z}, {x / 2, -0.5F, z}, {x / 2, 0.5F, z}, {0.35F * x, 0.5F, z}}, front, 1);
+            addFacet(mesh, {{0.35F * x, -0.5F, z}, {x / 2, -0.5F, z}, {x / 2, 0.5F, z}, {0.35F * x, 0.5F, z}}, front,
+                     1);
         }
         for (std::size_t step = 2; step + 1 < opening.size(); ++step) {
             const vec2 a = opening[step - 1].position, b = opening[step].position;
@@ -246,7 +252,9 @@ Mesh build(Shape shape, int variant, Detail detail) {
         case Shape::Tube: addTube(mesh, holeRadius, sides); break;
         case Shape::Cone: addCone(mesh, sides); break;
         case Shape::Capsule: addCapsule(mesh, sides); break;
-        case Shape::Torus: addTurned(mesh, arc({0.45F, 0}, {0.05F, 0.5F}, 0, sides / 4 + 2, sides / 4 + 2), sides); break;
+        case Shape::Torus:
+            addTurned(mesh, arc({0.45F, 0}, {0.05F, 0.5F}, 0, sides / 4 + 2, sides / 4 + 2), sides);
+            break;
         case Shape::Gem: addGem(mesh); break;
         case Shape::Rock: addRock(mesh, variant); break;
         case Shape::Wedge: addWedge(mesh); break;
@@ -260,7 +268,8 @@ Mesh build(Shape shape, int variant, Detail detail) {
 }
 
 bool isFaceted(Shape shape) {
-    constexpr std::array faceted{Shape::Box, Shape::Room, Shape::Quad, Shape::Gem, Shape::Rock, Shape::Wedge, Shape::Pyramid};
+    constexpr std::array faceted{Shape::Box,  Shape::Room,  Shape::Quad,   Shape::Gem,
+                                 Shape::Rock, Shape::Wedge, Shape::Pyramid};
     return std::ranges::find(faceted, shape) != faceted.end();
 }
 
@@ -271,7 +280,9 @@ std::optional<double> Mesh::hit(const Vec3& origin, const Vec3& step) const {
     for (std::size_t index = 0; index < indices.size(); index += 3) {
         const auto corner = [&](std::size_t which) { return Vec3(vertices[indices[index + which]].position) - origin; };
         const Vec3 a = corner(0), b = corner(1), c = corner(2);
-        const auto outside = [&step](const Vec3& from, const Vec3& to) { return glm::dot(glm::cross(from, to), step) > 0; };
+        const auto outside = [&step](const Vec3& from, const Vec3& to) {
+            return glm::dot(glm::cross(from, to), step) > 0;
+        };
         const Vec3 normal = glm::cross(b - a, c - a);
         const double approach = glm::dot(normal, step);
         if (approach >= 0 || outside(a, b) || outside(b, c) || outside(c, a)) continue;

@@ -76,7 +76,8 @@ Particle Particles::particle(unsigned number, double age) const {
 
 void Particles::onLoaded() {
     if (duration <= 0 || life <= 0 || gap < 0 || rate < 0 || burst < 0) {
-        throw BadValue({}, "the particles of '" + name() + "' need a duration and a life above 0, and no negative gap, rate or burst");
+        throw BadValue({}, "the particles of '" + name() +
+                               "' need a duration and a life above 0, and no negative gap, rate or burst");
     }
 }
 

@@ -31,7 +31,8 @@ double noise(const Vec2& place, const Vec2& cells) {
 
 double layered(const Vec2& place, Vec2 cells, int layers, double falloff = 0.55) {
     double sum = 0;
-    for (double weight = 1; layers-- > 0; weight *= falloff, cells *= 2) sum += weight * noise(place + 0.37 * layers, cells);
+    for (double weight = 1; layers-- > 0; weight *= falloff, cells *= 2)
+        sum += weight * noise(place + 0.37 * layers, cells);
     return sum;
 }
 
@@ -43,7 +44,8 @@ struct Plate {
 /// Irregular plates, as of cracked mud.
 Plate plateAt(const Vec2& place, double count) {
     const Vec2 cells(count);
-    const Vec2 point = (place + Vec2(noise(place, cells * 2.0), noise(place + 0.5, cells * 2.0)) * 0.25 / count) * count;
+    const Vec2 point =
+        (place + Vec2(noise(place, cells * 2.0), noise(place + 0.5, cells * 2.0)) * 0.25 / count) * count;
     double nearest = 9, second = 9, shade = 0;
     for (int neighbour = 0; neighbour < 9; ++neighbour) {
         const Vec2 cell = glm::floor(point) + Vec2(neighbour % 3 - 1, neighbour / 3 - 1);
@@ -106,8 +108,12 @@ Vec2 leaves(Vec2 p) {
     return solid(0.42 + 0.5 * leaf.shade + 0.3 * smoothstep(0.0, 0.4, leaf.border) + 0.2 * noise(p, {4, 4}));
 }
 
-Vec2 lava(Vec2 p) { return solid(0.12 + 0.85 * smoothstep(0.42, 0.0, plateAt(p, 6).border) + 0.3 * layered(p, {6, 6}, 4)); }
-Vec2 water(Vec2 p) { return solid(0.42 + 0.36 * smoothstep(0.2, 0.0, plateAt(p, 7).border) + 0.3 * layered(p, {4, 8}, 3)); }
+Vec2 lava(Vec2 p) {
+    return solid(0.12 + 0.85 * smoothstep(0.42, 0.0, plateAt(p, 6).border) + 0.3 * layered(p, {6, 6}, 4));
+}
+Vec2 water(Vec2 p) {
+    return solid(0.42 + 0.36 * smoothstep(0.2, 0.0, plateAt(p, 7).border) + 0.3 * layered(p, {4, 8}, 3));
+}
 
 /// A honeycomb.
 Vec2 field(Vec2 p) {
@@ -124,7 +130,8 @@ Vec2 swirl(Vec2 p) {
     const double radius = rim(p);
     const double turn = std::atan2(p.y - 0.5, p.x - 0.5) / glm::radians(360.0) + 0.8 * std::sqrt(radius);
     const double arms = layered({turn, radius}, {7, 2}, 3) * std::min(1.0, 4 * radius);
-    return {0.35 + 0.7 * arms + 0.75 * smoothstep(0.55, 0.0, radius) + 0.4 * smoothstep(0.7, 1.0, radius), smoothstep(0.99, 0.88, radius)};
+    return {0.35 + 0.7 * arms + 0.75 * smoothstep(0.55, 0.0, radius) + 0.4 * smoothstep(0.7, 1.0, radius),
+            smoothstep(0.99, 0.88, radius)};
 }
 
 Vec2 halo(Vec2 p) { return {0.8 + 0.2 * smoothstep(0.4, 0.0, rim(p)), std::pow(smoothstep(0.99, -0.1, rim(p)), 1.6)}; }
@@ -151,11 +158,11 @@ Vec2 stars(Vec2 p) {
 
 /// In the order of Pattern.
 constexpr std::array<PatternStyle, 23> styles{{
-    {plain, 1, false},  {grass, 14, true},  {rock, 16, true},    {sand, 14, true},   {snow, 18, true},
-    {planks, 8, false}, {bricks, 10, false}, {tiles, 14, false}, {panels, 9, false}, {grid, 8, false},
-    {stripes, 5, false}, {leaves, 9, false}, {bark, 6, false},   {metal, 6, false},  {lava, 24, true},
-    {water, 20, true},  {field, 6, false},  {swirl, 0, false},   {halo, 0, false},   {smoke, 0, false},
-    {beam, 0, false},   {clouds, 60, false}, {stars, 30, false},
+    {plain, 1, false},   {grass, 14, true},   {rock, 16, true},   {sand, 14, true},   {snow, 18, true},
+    {planks, 8, false},  {bricks, 10, false}, {tiles, 14, false}, {panels, 9, false}, {grid, 8, false},
+    {stripes, 5, false}, {leaves, 9, false},  {bark, 6, false},   {metal, 6, false},  {lava, 24, true},
+    {water, 20, true},   {field, 6, false},   {swirl, 0, false},  {halo, 0, false},   {smoke, 0, false},
+    {beam, 0, false},    {clouds, 60, false}, {stars, 30, false},
 }};
 
 }  // namespace

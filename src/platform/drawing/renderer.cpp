@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/ext/quaternion_common.hpp>
 
 #include "platform/drawing/mesh.hpp"
 #include "platform/drawing/noise.hpp"
