@@ -64,14 +64,33 @@ public:
     virtual void onBecameVisible() {}
     virtual void onBecameInvisible() {}
 
+protected:
+    /// While it sleeps it gets no per-frame hooks and costs nothing. Both are cheap to repeat.
+    void sleep();
+    void wake();
+
 private:
-    friend class Scene;
     friend class ClassInfo;
+    friend class Lifecycle;
+    friend class Scene;
+    friend class Scheduler;
+    friend class StandIns;
     Extension& extension(std::string_view name);
 
     Object* object_ = nullptr;
     const ClassInfo* type_ = nullptr;
     bool enabled_ = true;
+    struct {
+        bool created = false;
+        bool on = false;  ///< The last of onEnable and onDisable was onEnable.
+        bool hadFirstFrame = false;
+        bool asleep = false;
+        bool listed = false;  ///< In the lists of per-frame hooks.
+        bool ending = false;
+        bool startedRoutines = false;
+        unsigned routineStops = 0;
+        long place = 0;  ///< In scene order.
+    } life_;
     std::vector<std::unique_ptr<Extension>> extensions_;
 };
 

@@ -10,6 +10,8 @@
 
 namespace quendral {
 
+class Scene;
+
 inline constexpr double frameSeconds = 1.0 / 60;
 
 struct EngineOptions {
@@ -60,6 +62,10 @@ private:
     static std::size_t newSystemSlot();
     System* systemAt(std::size_t slot) const;
     void setSystem(std::size_t slot, std::unique_ptr<System> system);
+
+    friend Scene& scene();
+    friend void reportFault(const std::string& what);
+    void swapSceneIfDue();
 
     struct State;
     std::unique_ptr<State> state_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,10 +90,10 @@ struct Field {
 /// Something with named fields.
 class Fields {
 public:
-    Fields() = default;
+    Fields();
     Fields(const Fields&) = delete;
     Fields& operator=(const Fields&) = delete;
-    virtual ~Fields() = default;
+    virtual ~Fields();
 
     /// A component's list includes the fields of its extensions.
     const std::vector<Field>& fields() const { return fields_; }
@@ -108,20 +109,25 @@ public:
 protected:
     /// Names a member from a constructor, as the members of a numbered family need. The name is copied.
     template <class T> void declare(const std::string& name, T& member) {
-        addField(keepName(name), &member, fieldType<T>);
+        const std::string_view kept = keepName(name);
+        addField(kept, &member, fieldType<T>);
+        if constexpr (std::is_base_of_v<AnyRef, T>) member.setLabel(kept);
     }
-    template <class T> T declared(const char* name, T* member, T initial) {
+    template <class T> [[gnu::noinline]] T declared(const char* name, T* member, T initial) {
         addField(name, member, fieldType<T>);
+        if constexpr (std::is_base_of_v<AnyRef, T>) initial.setLabel(name);
         return initial;
     }
+    void addField(std::string_view name, void* address, const FieldType& type);
     void adoptFields(const Fields& other);
 
 private:
     static std::string_view keepName(const std::string& name);
-    void addField(std::string_view name, void* address, const FieldType& type);
     void* fieldAddress(std::string_view name, const FieldType& type);
 
+    struct Index;
     std::vector<Field> fields_;
+    mutable std::unique_ptr<Index> index_;  ///< Made at the first look-up in a long list.
 };
 
 /// Enters a variable as the static field `className.name`, with its present value as its initial one.

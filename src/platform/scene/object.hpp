@@ -34,7 +34,7 @@ public:
 
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
-    const Vec3& localEuler() const { return localEuler_; }  ///< As written, wrapped into [0, 360).
+    const Vec3& localEuler() const;  ///< As written, wrapped into [0, 360).
     const Vec3& localScale() const { return localScale_; }
     void setLocalPosition(const Vec3& value);
     void setLocalRotation(const Quat& value);
@@ -78,9 +78,35 @@ public:
     template <class T> T& add() { return static_cast<T&>(add(typeName<T>())); }
 
 private:
+    friend class Lifecycle;
     friend class Scene;
+    friend class StandIns;
     Object() = default;
 
+    struct WorldPose {
+        Vec3 position{};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1};
+        unsigned version = 0;
+        bool stale = true;  ///< Then so is every descendant's.
+    };
+    struct WrittenAngles {
+        Vec3 euler{};
+        Quat rotation{0, 0, 0, 0};  ///< The world rotation that they stood for.
+    };
+
+    const WorldPose& world() const;
+    void markMoved();
+    void markStale();
+    void turnTo(const Quat& worldRotation, const Vec3& worldEuler);
+    bool parentIsUnturned() const;
+    bool mayGoUnder(const Object* newParent) const;
+    void relink(Object* newParent);
+    void refreshActivity();
+    void spreadActivity(std::vector<Component*>& affected);
+
+    bool inert_ = false;  ///< A stand-in, which is no part of the scene.
+    bool ending_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     Object* parent_ = nullptr;
@@ -88,8 +114,11 @@ private:
     std::vector<Component*> components_;
     Vec3 localPosition_{};
     Quat localRotation_{1, 0, 0, 0};
-    Vec3 localEuler_{};
+    mutable Vec3 localEuler_{};
+    mutable bool localEulerStale_ = false;
     Vec3 localScale_{1};
+    mutable WorldPose world_;
+    WrittenAngles written_;
 };
 
 }  // namespace quendral

@@ -36,6 +36,12 @@ class AnyRef {
 public:
     AnyRef() = default;
     AnyRef(Referable* target);
+    AnyRef(const AnyRef&) = default;
+    /// Takes the target and keeps its own label.
+    AnyRef& operator=(const AnyRef& other) {
+        anchor_ = other.anchor_;
+        return *this;
+    }
 
     Referable* target() const { return anchor_ ? *anchor_ : nullptr; }
     explicit operator bool() const { return target() != nullptr; }

@@ -36,7 +36,22 @@ public:
     void beginLoad(std::string name);
     void endLoad();
 
+    /// Carries out what destroy() was asked to do.
+    void removeDestroyed();
+    /// Destroys everything, also what is kept across loads.
+    void clear();
+
 private:
+    friend class Object;
+    friend void destroy(Object* object);
+    friend void destroy(Component* component);
+    friend void keepAcrossLoads(Object& object);
+
+    std::vector<Object*>& childrenOf(Object* parent);
+    Component& attach(Object& object, const ClassInfo& type);
+    void unload();
+    void remove(const std::vector<Object*>& trees, std::vector<Component*> components);
+
     struct State;
     std::unique_ptr<State> state_;
 };
