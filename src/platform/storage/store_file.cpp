@@ -1,0 +1,159 @@
+// The file holds one table of (key, type, value), all text, so that any SQLite tool can show a save.
+#include "platform/storage/store_file.hpp"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+namespace quendral {
+namespace {
+
+constexpr const char* columns = "key, type, value";
+
+/// One SQL statement, run at once and then stepped through its rows.
+class Query {
+public:
+    Query(sqlite3* database, const std::string& sql, std::initializer_list<std::string_view> arguments = {})
+        : database_(database) {
+        sqlite3_stmt* prepared = nullptr;
+        check(sqlite3_prepare_v2(database, sql.c_str(), -1, &prepared, nullptr));
+        statement_.reset(prepared);
+        int position = 0;
+        for (const std::string_view text : arguments) {
+            check(sqlite3_bind_text(prepared, ++position, text.data(), int(text.size()), SQLITE_TRANSIENT));
+        }
+        next();
+    }
+
+    bool hasRow() const { return hasRow_; }
+    void next() { hasRow_ = check(sqlite3_step(statement_.get())) == SQLITE_ROW; }
+
+    std::string text(int column) const {
+        const auto* bytes = sqlite3_column_text(statement_.get(), column);
+        return {bytes, bytes + sqlite3_column_bytes(statement_.get(), column)};
+    }
+
+private:
+    int check(int code) const {
+        if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+        const auto reason = fmt::format("{}: {}", sqlite3_db_filename(database_, "main"), sqlite3_errmsg(database_));
+        // Our statements are fixed, so a plain error means that the table is not ours.
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedStore(reason);
+        throw StoreError(reason);
+    }
+
+    sqlite3* database_;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, sqlite3_finalize};
+    bool hasRow_ = false;
+};
+
+struct Encoded {
+    std::string type;
+    std::string text;
+};
+
+Encoded encode(bool flag) { return {"bool", flag ? "true" : "false"}; }
+Encoded encode(int number) { return {"int", std::to_string(number)}; }
+Encoded encode(const std::string& text) { return {"string", text}; }
+Encoded encode(const Vec3& vector) { return {"vector", fmt::format("{} {} {}", vector.x, vector.y, vector.z)}; }
+
+/// Reads a number, and the blank after it, off the front of the text.
+template <class T> bool take(std::string_view& text, T& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    text.remove_prefix(end - text.data());
+    if (text.starts_with(' ')) text.remove_prefix(1);
+    return error == std::errc{};
+}
+
+std::optional<Stored> decode(std::string_view type, std::string_view text) {
+    if (type == "string") return std::string(text);
+    if (type == "bool" && (text == "true" || text == "false")) return text == "true";
+    if (int number = 0; type == "int" && take(text, number) && text.empty()) return number;
+    if (Vec3 v{}; type == "vector" && take(text, v.x) && take(text, v.y) && take(text, v.z) && text.empty()) return v;
+    return std::nullopt;
+}
+
+/// The system lets go of the lock when the process ends, however it ends.
+int takeLock(const std::string& folder, const std::string& name) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const int lock = error ? -1 : open((folder + "/" + name + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
+
+    const int cause = error ? error.value() : errno;
+    if (lock >= 0) close(lock);
+    if (cause == EWOULDBLOCK) throw StoreError("The game is already running with the data folder " + folder);
+    throw StoreError(fmt::format("The data folder {} cannot be used: {}", folder, std::strerror(cause)));
+}
+
+}  // namespace
+
+// An absolute path, because SQLite takes one that begins with "file:" for an address.
+StoreFile::StoreFile(const std::string& folder, const std::string& name)
+    : path_(std::filesystem::absolute(folder) / (name + ".sqlite")), lock_(takeLock(folder, name)) {}
+
+StoreFile::~StoreFile() {
+    sqlite3_close(database_);
+    close(lock_);
+}
+
+StoredValues StoreFile::read() {
+    if (sqlite3_open(path_.c_str(), &database_) != SQLITE_OK) {
+        throw StoreError(fmt::format("{}: {}", path_, sqlite3_errmsg(database_)));
+    }
+    Query(database_, "PRAGMA synchronous = EXTRA");
+    if (Query(database_, "PRAGMA integrity_check").text(0) != "ok") throw DamagedStore(path_ + " is inconsistent");
+    if (!Query(database_, "SELECT 1 FROM sqlite_master").hasRow()) {
+        Query(database_, fmt::format("CREATE TABLE entries ({}, PRIMARY KEY (key)) WITHOUT ROWID", columns));
+    }
+
+    StoredValues values;
+    for (Query rows(database_, fmt::format("SELECT {} FROM entries", columns)); rows.hasRow(); rows.next()) {
+        auto value = decode(rows.text(1), rows.text(2));
+        if (!value) throw DamagedStore(fmt::format("{}: {} has no valid value", path_, rows.text(0)));
+        values.emplace(rows.text(0), std::move(*value));
+    }
+    return values;
+}
+
+void StoreFile::write(const std::set<std::string>& changed, const StoredValues& values) {
+    try {
+        Query(database_, "BEGIN IMMEDIATE");
+        for (const std::string& key : changed) {
+            if (const auto found = values.find(key); found != values.end()) {
+                const Encoded row = std::visit([](const auto& value) { return encode(value); }, found->second);
+                Query(database_, "REPLACE INTO entries VALUES (?, ?, ?)", {key, row.type, row.text});
+            } else {
+                Query(database_, "DELETE FROM entries WHERE key = ?", {key});
+            }
+        }
+        Query(database_, "COMMIT");
+    } catch (const StoreError&) {
+        sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::string StoreFile::setAside() {
+    sqlite3_close(database_);
+    database_ = nullptr;
+
+    std::string aside;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.damaged-{}", path_, ++number);
+    } while (access(aside.c_str(), F_OK) == 0);
+    if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+        throw StoreError(fmt::format("{} is damaged and cannot be set aside: {}", path_, std::strerror(errno)));
+    }
+    return aside;
+}
+
+}  // namespace quendral

@@ -1,0 +1,37 @@
+// The SQLite file behind a Store, and the lock that keeps a second process away from it.
+#pragma once
+
+#include "platform/storage/store.hpp"
+
+struct sqlite3;
+
+namespace quendral {
+
+/// The file is there and readable, but what it holds is not a store.
+class DamagedStore : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+/// Every failure is a StoreError.
+class StoreFile {
+public:
+    StoreFile(const std::string& folder, const std::string& name);
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+    ~StoreFile();
+
+    /// Opens the file, making it if need be, and checks all of it.
+    StoredValues read();
+    /// One durable transaction. A changed key without a value is deleted.
+    void write(const std::set<std::string>& changed, const StoredValues& values);
+    /// Closes the file and moves it to an unused name, which it returns.
+    std::string setAside();
+
+private:
+    std::string path_;
+    int lock_ = -1;
+    sqlite3* database_ = nullptr;
+};
+
+}  // namespace quendral
