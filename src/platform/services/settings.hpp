@@ -8,9 +8,9 @@
 namespace quendral {
 
 inline constexpr std::array<std::string_view, 9> achievementNames{
-    "achievement_blue_diamond",   "achievement_cyan_diamond", "achievement_green_diamond",
+    "achievement_blue_diamond",   "achievement_cyan_diamond",   "achievement_green_diamond",
     "achievement_yellow_diamond", "achievement_purple_diamond", "achievement_red_diamond",
-    "achievement_orange_diamond", "achievement_researcher",   "achievement_the_end",
+    "achievement_orange_diamond", "achievement_researcher",     "achievement_the_end",
 };
 
 struct Settings {
