@@ -8,6 +8,7 @@
 #include "platform/scene/lifecycle.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scheduler.hpp"
+#include "platform/storage/store.hpp"
 
 namespace quendral {
 namespace {
@@ -72,6 +73,7 @@ void Engine::step() {
     hooks.run(Lifecycle::LateUpdate);
 
     state_->scene.removeDestroyed();
+    commitStore();
     swapSceneIfDue();
 }
 

@@ -1,0 +1,162 @@
+// The store: what lasts, what lands together, and what happens to bad files.
+#include "platform/storage/store.hpp"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fixture.hpp"
+#include "platform/storage/data_folder.hpp"
+
+namespace quendral {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+std::string contents(const std::string& path) { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); }
+
+class Storage : public testing::Test {
+protected:
+    /// Runs SQL on the file behind the store's back; gives the first column of each row.
+    std::vector<std::string> sql(const char* statement) {
+        std::vector<std::string> rows;
+        const auto collect = [](void* into, int, char** row, char**) {
+            static_cast<std::vector<std::string>*>(into)->emplace_back(row[0]);
+            return 0;
+        };
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, statement, collect, &rows, nullptr), SQLITE_OK) << statement;
+        sqlite3_close(database);
+        return rows;
+    }
+
+    TemporaryFolder temporary;
+    std::string folder = temporary.path() + "/data";
+    std::string file = folder + "/progress.sqlite";
+};
+
+TEST_F(Storage, KeepsTypedValuesExactly) {
+    const Vec3 place{0.1, -950.123456789012, 1e-30};
+    {
+        Store store(folder);
+        store.setBool("key", true);
+        store.setInt("Key", -7);
+        store.setString("'); DROP TABLE entries; --", "Русский");
+        store.setString("digits", "007");
+        store.setString("empty", "");
+        store.setVector("place", place);
+    }
+    Store store(folder);
+    EXPECT_TRUE(store.getBool("key"));
+    EXPECT_EQ(store.getInt("Key"), -7);
+    EXPECT_EQ(store.getString("'); DROP TABLE entries; --"), "Русский");
+    EXPECT_EQ(store.getString("digits"), "007");
+    EXPECT_TRUE(store.has("empty"));
+    EXPECT_EQ(store.getVector("place"), place);
+    EXPECT_THAT(store.takeMessages(), IsEmpty());
+
+    EXPECT_EQ(store.getInt("digits"), 0);
+    EXPECT_FALSE(store.getBool("Key"));
+    EXPECT_EQ(store.getVector("absent"), Vec3(0));
+}
+
+TEST_F(Storage, PassesValuesToAndFromScripts) {
+    Store store(folder);
+    for (const Value& value : {Value(true), Value(3), Value("null"), Value(Value::List{1, 2.5, 3})}) {
+        store.set("key", value);
+        EXPECT_EQ(store.show("key").toString(), value.toString());
+    }
+    EXPECT_TRUE(store.show("absent").is(Value::Kind::Nothing));
+    EXPECT_THROW(store.set("key", 1.5), BadValue);
+}
+
+TEST_F(Storage, AFailedWriteLandsNothingAndIsTriedAgain) {
+    Store store(folder);
+    store.setInt("old", 1);
+    store.commit();
+    sql("CREATE TRIGGER full BEFORE INSERT ON entries WHEN new.key = 'save' BEGIN SELECT RAISE(FAIL, 'full'); END");
+
+    store.deleteAll();
+    store.setString("checkpoint", "CrossroadSave");
+    store.setBool("save", true);
+    EXPECT_FALSE(store.commit());
+    EXPECT_FALSE(store.commit());
+    EXPECT_THAT(store.takeMessages(), ElementsAre(HasSubstr("Saving failed")));
+    EXPECT_THAT(sql("SELECT key FROM entries"), ElementsAre("old"));
+    EXPECT_TRUE(store.getBool("save"));
+
+    sql("DROP TRIGGER full");
+    EXPECT_TRUE(store.commit());
+    EXPECT_THAT(sql("SELECT key FROM entries"), ElementsAre("checkpoint", "save"));
+}
+
+TEST_F(Storage, TheEngineCommitsAtTheEndOfTheFrameAndWhenItCloses) {
+    World world;
+    file = engine().options().dataFolder + "/progress.sqlite";
+    store().setInt("first", 1);
+    EXPECT_THAT(sql("SELECT key FROM entries"), IsEmpty());
+    world.step();
+    EXPECT_THAT(sql("SELECT key FROM entries"), ElementsAre("first"));
+
+    store().setInt("second", 2);
+    world.restart();
+    EXPECT_THAT(store().keys(), ElementsAre("first", "second"));
+}
+
+TEST_F(Storage, AnUnchangedValueIsNotWritten) {
+    Store store(folder);
+    store.setVector("knob", {1, 2, 3});
+    store.commit();
+    sql("DELETE FROM entries");
+    store.setVector("knob", {1, 2, 3});
+    store.commit();
+    EXPECT_THAT(sql("SELECT key FROM entries"), IsEmpty());
+}
+
+TEST_F(Storage, SetsEachDamagedFileAsideUntouched) {
+    const std::function<void()> damages[] = {
+        [&] { std::ofstream(file) << "This has never been a database."; },
+        [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) - 3000); },
+        [&] { sql("UPDATE entries SET value = '12 monkeys'"); },
+        [&] { sql("ALTER TABLE entries RENAME TO others"); },
+    };
+    std::map<std::string, std::string> kept;
+    for (const auto& damage : damages) {
+        Store(folder).setInt("count", 12);
+        damage();
+        const std::string aside = file + ".damaged-" + std::to_string(kept.size() + 1);
+        kept[aside] = contents(file);
+
+        Store store(folder);
+        EXPECT_THAT(store.keys(), IsEmpty());
+        EXPECT_THAT(store.takeMessages(), ElementsAre(HasSubstr(aside)));
+    }
+    for (const auto& [path, bytes] : kept) EXPECT_TRUE(contents(path) == bytes) << path;
+}
+
+TEST_F(Storage, RefusesAFolderThatIsInUseOrUnusable) {
+    const Store first(folder);
+    EXPECT_THAT([&] { Store{folder}; }, ThrowsMessage<StoreError>(HasSubstr("already running")));
+    EXPECT_THAT([&] { Store{file + "/below"}; }, ThrowsMessage<StoreError>(HasSubstr("cannot be used")));
+}
+
+TEST(DataFolderDeathTest, IgnoresARelativeDataHome) {
+    const auto printFolder = [](const char* dataHome) {
+        setenv("HOME", "/home/ada", 1);
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        std::fputs(defaultDataFolder().c_str(), stderr);
+        _exit(0);
+    };
+    EXPECT_EXIT(printFolder("/data"), testing::ExitedWithCode(0), "^/data/quendral$");
+    EXPECT_EXIT(printFolder("data"), testing::ExitedWithCode(0), "^/home/ada/.local/share/quendral$");
+}
+
+}  // namespace
+}  // namespace quendral
