@@ -54,7 +54,6 @@ struct Scene::State {
     Directory names;      ///< As at load; a name that several had leads nowhere.
     Directory keptNames;  ///< The ids and names of what outlived earlier scenes.
     std::unordered_map<std::string_view, Ref<Component>> singletons;
-    std::vector<Component*> awaitingLoaded;
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
 };
@@ -90,9 +89,7 @@ Component& Scene::attach(Object& object, const ClassInfo& type) {
     for (const ClassInfo* kind = &type; kind; kind = kind->base) {
         if (kind->singleton && !instance(kind->name)) state_->singletons[kind->name] = component;
     }
-    if (lifecycle().suspended()) {
-        state_->awaitingLoaded.push_back(&component);
-    } else {
+    if (!lifecycle().suspended()) {
         lifecycle().place(component);
         lifecycle().refresh(component);
     }
@@ -136,10 +133,6 @@ void Scene::beginLoad(std::string name) {
 }
 
 void Scene::endLoad() {
-    // By index, because a hook may add components.
-    for (std::size_t next = 0; next < state_->awaitingLoaded.size(); ++next) state_->awaitingLoaded[next]->onLoaded();
-    state_->awaitingLoaded.clear();
-
     const std::vector<Component*> components = all(typeName<Component>());
     for (Component* component : components) {
         if (component->life_.place == 0) lifecycle().place(*component);
@@ -155,7 +148,6 @@ void Scene::endLoad() {
 
 void Scene::unload() {
     lifecycle().suspend(false);
-    state_->awaitingLoaded.clear();
     std::erase(state_->kept, nullptr);
     for (Object* root : roots()) {
         if (std::ranges::find(state_->kept, root, &Ref<Object>::get) == state_->kept.end()) destroy(root);

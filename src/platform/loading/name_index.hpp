@@ -1,0 +1,93 @@
+// Follows references through a tree: a scene's objects, or its plan.
+#pragma once
+
+#include <climits>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/loading/arithmetic.hpp"
+
+namespace quendral {
+
+/// A Node has `name`, `parent()` and `children()`; a Handle points at one and tests false once that is gone.
+template <class Node, class Handle = Node*> class NameIndex {
+public:
+    void addName(const std::string& name, Node& node) {
+        if (!name.empty()) names_[name].emplace_back(&node);
+    }
+    void addId(const std::string& id, Node& node) { ids_.emplace(id, &node); }
+
+    /// Null when there is none; refuses an ambiguous one. Without `from` no object is nearer than another.
+    Node* find(const Value& reference, Node* from) const {
+        const std::string path = spelling(reference);
+        Node* node = from;
+        for (std::size_t start = 0; start <= path.size();) {
+            const std::string step = path.substr(start, path.find('/', start) - start);
+            if (step == "..") {
+                node = node ? node->parent() : nullptr;
+            } else if (step != ".") {
+                node = start == 0 ? nearest(step, from, reference) : childOf(*node, step, reference);
+            }
+            if (!node) return nullptr;
+            start += step.size() + 1;
+        }
+        return node;
+    }
+
+private:
+    /// Steps up to the common ancestor, then steps down from it.
+    using Distance = std::pair<int, int>;
+
+    static Distance distance(const std::vector<Node*>& ancestors, Node* node) {
+        int down = 0;
+        for (; node; node = node->parent(), ++down) {
+            for (int up = 0; up < std::ssize(ancestors); ++up) {
+                if (ancestors[up] == node) return {up, down};
+            }
+        }
+        return {static_cast<int>(ancestors.size()), ancestors.empty() ? 0 : down};
+    }
+
+    Node* nearest(const std::string& name, Node* from, const Value& reference) const {
+        if (const auto id = ids_.find(name); id != ids_.end()) return id->second ? &*id->second : nullptr;
+        const auto namesakes = names_.find(name);
+        if (namesakes == names_.end()) return nullptr;
+
+        std::vector<Node*> ancestors;
+        for (; from; from = from->parent()) ancestors.push_back(from);
+        Node* best = nullptr;
+        Distance least{INT_MAX, 0};
+        bool tied = false;
+        for (const Handle& handle : namesakes->second) {
+            if (!handle) continue;
+            const Distance away = distance(ancestors, &*handle);
+            if (away > least) continue;
+            tied = away == least;
+            least = away;
+            best = &*handle;
+        }
+        if (tied) refuseAmbiguous(name, reference);
+        return best;
+    }
+
+    static Node* childOf(const Node& parent, const std::string& name, const Value& reference) {
+        Node* found = nullptr;
+        for (Node* child : parent.children()) {
+            if (child->name != name) continue;
+            if (found) refuseAmbiguous(name, reference);
+            found = child;
+        }
+        return found;
+    }
+
+    [[noreturn]] static void refuseAmbiguous(const std::string& name, const Value& reference) {
+        reference.refuse("'" + name + "' is ambiguous: several objects have that name");
+    }
+
+    std::unordered_map<std::string, Handle> ids_;
+    std::unordered_map<std::string, std::vector<Handle>> names_;
+};
+
+}  // namespace quendral

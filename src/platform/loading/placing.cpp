@@ -1,0 +1,101 @@
+// Puts a new scene's objects in their places: parents, layers and poses.
+#include "platform/loading/placing.hpp"
+
+#include <unordered_map>
+
+#include "platform/loading/references.hpp"
+#include "platform/scene/fields.hpp"
+
+namespace quendral {
+namespace {
+
+constexpr int layerCount = 32;
+
+Vec3 vectorOr(const PlannedObject& plan, std::string_view key, const Vec3& fallback) {
+    const Value* value = plan.find(key);
+    return value ? Codec<Vec3>::read(*value, {}) : fallback;
+}
+
+Vec3 anglesOr(const PlannedObject& plan, const Vec3& fallback) {
+    Vec3 angles = vectorOr(plan, "turn", fallback);
+    if (const Value* pitch = plan.find("pitch")) angles.x = pitch->number();
+    if (const Value* yaw = plan.find("yaw")) angles.y = yaw->number();
+    if (const Value* roll = plan.find("roll")) angles.z = roll->number();
+    return angles;
+}
+
+int layerOf(const PlannedObject& plan, const Object* parent) {
+    const Value* layer = plan.find("layer");
+    if (!layer) return parent ? parent->layer : 0;
+    if (layer->integer() < 0 || layer->integer() >= layerCount) layer->refuse("a layer is a number from 0 to 31");
+    return layer->integer();
+}
+
+class Placer {
+public:
+    explicit Placer(const std::vector<BuiltObject>& objects) {
+        tasks_.reserve(objects.size());
+        // Every reference is followed first, in the tree as it is written.
+        for (const BuiltObject& built : objects) {
+            built.attempt([&] { tasks_[built.object] = {&built, follow(built, "parent"), follow(built, "pose_of")}; });
+        }
+        for (const BuiltObject& built : objects) {
+            if (Object* parent = tasks_[built.object].newParent) built.attempt([&] { moveUnder(built, *parent); });
+        }
+    }
+
+    /// Settles what its pose depends on first.
+    void settle(const Object* object) {
+        const auto found = tasks_.find(object);
+        if (found == tasks_.end() || found->second.done) return;
+        Task& task = found->second;
+        if (task.begun) task.built->attempt([] { throw BadValue({}, "its pose depends on itself through 'pose_of'"); });
+        task.begun = true;
+        settle(object->parent());
+        settle(task.model);
+        task.built->attempt([&] { place(*task.built->object, *task.built->plan, task.model); });
+        task.done = true;
+    }
+
+private:
+    struct Task {
+        const BuiltObject* built = nullptr;
+        Object* newParent = nullptr;
+        Object* model = nullptr;
+        bool begun = false;
+        bool done = false;
+    };
+
+    static Object* follow(const BuiltObject& built, std::string_view key) {
+        const Value* reference = built.plan->find(key);
+        return reference ? &requireObject(*reference, built.object) : nullptr;
+    }
+
+    static void moveUnder(const BuiltObject& built, Object& parent) {
+        if (parent.isWithin(*built.object)) built.plan->find("parent")->refuse("an object cannot go under itself");
+        built.object->setParentKeepingLocalPose(&parent);
+    }
+
+    static void place(Object& object, const PlannedObject& plan, const Object* model) {
+        object.layer = layerOf(plan, object.parent());
+        object.setLocalScale(vectorOr(plan, "scale", Vec3{1}));
+        if (model) {
+            object.setPosition(model->position() + vectorOr(plan, "at", {}));
+            object.setEuler(anglesOr(plan, model->euler()));
+        } else {
+            object.setLocalPosition(vectorOr(plan, "at", {}));
+            object.setLocalEuler(anglesOr(plan, {}));
+        }
+    }
+
+    std::unordered_map<const Object*, Task> tasks_;
+};
+
+}  // namespace
+
+void placeObjects(const std::vector<BuiltObject>& objects) {
+    Placer placer(objects);
+    for (const BuiltObject& built : objects) placer.settle(built.object);
+}
+
+}  // namespace quendral

@@ -1,0 +1,80 @@
+// The files of the world folder, parsed at first use and kept for as long as they stay the same.
+#include "platform/loading/world_files.hpp"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/loading/scene_plan.hpp"
+#include "platform/loading/yaml.hpp"
+#include "platform/scene/engine.hpp"
+
+namespace quendral {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::directory_entry& entry) {
+    std::string text(entry.file_size(), '\0');
+    std::ifstream stream(entry.path(), std::ios::binary);
+    if (!stream.read(text.data(), std::ssize(text))) throw BadValue({}, "cannot read " + entry.path().string());
+    return text;
+}
+
+std::map<std::string, std::string> readTexts(const fs::path& folder) {
+    std::map<std::string, std::string> texts;
+    if (!fs::is_directory(folder)) return texts;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".yaml" || !entry.is_regular_file()) continue;
+        texts[entry.path().lexically_relative(folder).generic_string()] = readText(entry);
+    }
+    return texts;
+}
+
+struct OpenWorld : System {
+    WorldFiles& files = WorldFiles::open(engine().options().worldFolder);
+};
+
+}  // namespace
+
+WorldFiles& WorldFiles::current() { return engine().system<OpenWorld>().files; }
+
+WorldFiles& WorldFiles::open(const std::string& folder) {
+    static WorldFiles files;
+    auto texts = readTexts(folder);
+    if (texts != files.texts_) {
+        files = {};
+        files.texts_ = std::move(texts);
+    }
+    files.folder_ = folder;
+    return files;
+}
+
+const Value& WorldFiles::file(const Value& path) {
+    const std::string& name = path.text();
+    if (const auto found = parsed_.find(name); found != parsed_.end()) return found->second;
+    const auto text = texts_.find(name);
+    if (text == texts_.end()) path.refuse("there is no file '" + name + "' in " + folder_);
+    return parsed_.emplace(name, parseYaml(text->second, name)).first->second;
+}
+
+const WorldFiles::Definitions& WorldFiles::definitions(const std::string& folder) {
+    if (const auto found = definitions_.find(folder); found != definitions_.end()) return found->second;
+    const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
+    Definitions all;
+    for (const auto& [path, text] : texts_) {
+        if (!path.starts_with(prefix) || file(path).is(Value::Kind::Nothing)) continue;
+        for (const auto& [name, definition] : file(path).map()) {
+            const auto [first, isNew] = all.emplace(name, definition);
+            if (!isNew) definition.refuse("'" + name + "' is already defined at " + placeOf(first->second.origin()));
+        }
+    }
+    return definitions_.emplace(folder, std::move(all)).first->second;
+}
+
+std::shared_ptr<const ScenePlan> WorldFiles::plan(const Value& path) {
+    auto& plan = plans_[path.text()];
+    if (!plan) plan = planScene(*this, path);
+    return plan;
+}
+
+}  // namespace quendral

@@ -1,0 +1,177 @@
+// Reads YAML into values that know their file and line.
+#include "platform/loading/yaml.hpp"
+
+#include <libfyaml.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace quendral {
+namespace {
+
+constexpr int deepestNesting = 200;
+
+const std::string* keepFileName(const std::string& name) {
+    static std::set<std::string> names;
+    return &*names.insert(name).first;
+}
+
+std::string tokenText(fy_token* token) {
+    std::size_t length = 0;
+    const char* text = token ? fy_token_get_text(token, &length) : nullptr;
+    return text ? std::string(text, length) : std::string();
+}
+
+bool isDigit(std::string_view text, std::size_t index) {
+    return index < text.size() && std::isdigit(static_cast<unsigned char>(text[index]));
+}
+
+std::optional<double> asNumber(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+    if (!isDigit(digits, digits.starts_with('.') ? 1 : 0)) return {};
+    // A code such as 0451 would lose its zero.
+    if (digits.starts_with('0') && isDigit(digits, 1)) return {};
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size()) return {};
+    return number;
+}
+
+Value plainScalar(std::string text) {
+    if (text.empty() || text == "null" || text == "~") return {};
+    if (text == "true" || text == "false") return text == "true";
+    if (const auto number = asNumber(text)) return *number;
+    return text;
+}
+
+bool hasKey(const Value::Map& entries, const std::string& key) {
+    return std::ranges::any_of(entries, [&](const auto& entry) { return entry.first == key; });
+}
+
+fy_diag* quietDiagnostics() {
+    fy_diag_cfg config;
+    fy_diag_cfg_default(&config);
+    fy_diag* diagnostics = fy_diag_create(&config);
+    fy_diag_set_collect_errors(diagnostics, true);
+    return diagnostics;
+}
+
+class Reader {
+public:
+    Reader(const std::string& text, const std::string& fileName) : origin_{keepFileName(fileName), 1} {
+        const fy_parse_cfg config{.flags = FYPCF_JSON_NONE, .diag = diagnostics_};
+        parser_ = fy_parser_create(&config);
+        fy_parser_set_string(parser_, text.data(), text.size());
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() {
+        fy_parser_event_free(parser_, event_);
+        fy_parser_destroy(parser_);
+        fy_diag_destroy(diagnostics_);
+    }
+
+    Value document() {
+        advance();
+        if (advance() == FYET_STREAM_END) return Value().withOrigin(origin_);
+        advance();
+        Value root = node(0);
+        advance();
+        if (advance() != FYET_STREAM_END) throw BadValue(origin_, "a file holds one document");
+        return root;
+    }
+
+private:
+    fy_event_type advance() {
+        fy_parser_event_free(parser_, event_);
+        event_ = fy_parser_parse(parser_);
+        if (!event_) refuseSyntax();
+        if (const fy_mark* mark = fy_event_start_mark(event_)) origin_.line = mark->line + 1;
+        return event_->type;
+    }
+
+    [[noreturn]] void refuseSyntax() {
+        void* position = nullptr;
+        const fy_diag_error* error = fy_diag_errors_iterate(diagnostics_, &position);
+        if (!error) throw BadValue(origin_, "not valid YAML");
+        throw BadValue({origin_.file, error->line}, std::string("not valid YAML: ") + error->msg);
+    }
+
+    Value node(int depth) {
+        if (depth > deepestNesting) throw BadValue(origin_, "nested too deeply");
+        if (event_->type == FYET_ALIAS) return alias();
+        const Origin origin = origin_;
+        const bool isScalar = event_->type == FYET_SCALAR;
+        const bool isList = event_->type == FYET_SEQUENCE_START;
+        const std::string anchor = tokenText(isScalar ? event_->scalar.anchor
+                                             : isList ? event_->sequence_start.anchor
+                                                      : event_->mapping_start.anchor);
+        Value value = (isScalar ? scalar() : isList ? list(depth) : map(depth)).withOrigin(origin);
+        if (!anchor.empty()) anchors_[anchor] = value;
+        return value;
+    }
+
+    Value alias() const {
+        const std::string name = tokenText(event_->alias.anchor);
+        const auto found = anchors_.find(name);
+        if (found == anchors_.end()) throw BadValue(origin_, "no anchor is called '" + name + "'");
+        return found->second;
+    }
+
+    Value scalar() const {
+        fy_token* token = event_->scalar.value;
+        if (!token || fy_token_scalar_style(token) == FYSS_PLAIN) return plainScalar(tokenText(token));
+        return tokenText(token);
+    }
+
+    Value list(int depth) {
+        Value::List items;
+        while (advance() != FYET_SEQUENCE_END) items.push_back(node(depth + 1));
+        return items;
+    }
+
+    Value map(int depth) {
+        Value::Map entries;
+        Value::List bases;
+        while (advance() != FYET_MAPPING_END) {
+            if (event_->type != FYET_SCALAR) throw BadValue(origin_, "a key must be a text");
+            std::string key = tokenText(event_->scalar.value);
+            if (hasKey(entries, key)) throw BadValue(origin_, "the key '" + key + "' is written twice");
+            advance();
+            Value value = node(depth + 1);
+            if (key == "<<") {
+                for (const Value& base : value.oneOrMany()) bases.push_back(base);
+            } else {
+                entries.emplace_back(std::move(key), std::move(value));
+            }
+        }
+        inherit(entries, bases);
+        return entries;
+    }
+
+    static void inherit(Value::Map& entries, const Value::List& bases) {
+        std::ptrdiff_t inherited = 0;
+        for (const Value& base : bases) {
+            for (const auto& entry : base.map()) {
+                if (!hasKey(entries, entry.first)) entries.insert(entries.begin() + inherited++, entry);
+            }
+        }
+    }
+
+    Origin origin_;
+    fy_diag* diagnostics_ = quietDiagnostics();
+    fy_parser* parser_ = nullptr;
+    fy_event* event_ = nullptr;
+    std::map<std::string, Value> anchors_;
+};
+
+}  // namespace
+
+Value parseYaml(const std::string& text, const std::string& fileName) { return Reader(text, fileName).document(); }
+
+}  // namespace quendral
