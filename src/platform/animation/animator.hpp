@@ -47,12 +47,16 @@ public:
 
     void onLoaded() override;
     void onEnable() override;
-    void animate() override;
     void onDisable() override;
 
 private:
+    friend void stepAnimators();
     struct Machine;
     std::unique_ptr<Machine> machine_;
 };
+
+/// The turn of every animator that has something to do.
+void stepAnimators();
+bool anyAnimatorBusy();
 
 }  // namespace quendral

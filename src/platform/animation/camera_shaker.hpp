@@ -15,7 +15,7 @@ public:
     void shakeOnce(double magnitude, double roughness, double fadeIn, double fadeOut);
 
     int runningShakes() const { return static_cast<int>(shakes_.size()); }
-    /// Shakes are numbered from the oldest; a number that none has does nothing.
+    /// Sustained shakes are numbered first, from the oldest; a number that none has does nothing.
     void fadeOut(int index, double seconds);
 
     void animate() override;

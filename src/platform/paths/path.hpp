@@ -12,6 +12,7 @@ namespace quendral {
 struct PathPoint {
     Ref<Object> object;
     Vec3 local{};
+    bool isObject = false;
 };
 
 template <> struct Codec<PathPoint> {

@@ -1,0 +1,25 @@
+#include "platform/animation/state_hook.hpp"
+
+#include <map>
+#include <string>
+
+namespace quendral {
+namespace {
+
+auto& makers() {
+    static std::map<std::string, std::unique_ptr<StateHook> (*)(), std::less<>> byName;
+    return byName;
+}
+
+}  // namespace
+
+bool StateHook::define(std::string_view name, std::unique_ptr<StateHook> (*make)()) {
+    return makers().emplace(name, make).second;
+}
+
+std::unique_ptr<StateHook> StateHook::make(std::string_view name) {
+    const auto found = makers().find(name);
+    return found == makers().end() ? nullptr : found->second();
+}
+
+}  // namespace quendral
