@@ -46,7 +46,9 @@ struct Animator::Machine {
     bool listed = false;
     std::optional<double> asleepSince;
 
-    void fault(const std::string& lacking) const { reportFault("the animator of " + owner.name() + " has no " + lacking); }
+    void fault(const std::string& lacking) const {
+        reportFault("the animator of " + owner.name() + " has no " + lacking);
+    }
 
     double scaled(double seconds) const { return seconds * std::max(owner.speed, 0.0); }
     double secondsSlept() const { return asleepSince ? scaled(animators().clock - *asleepSince) : 0; }
@@ -115,7 +117,8 @@ struct Animator::Machine {
 
     Place require(std::string_view name, int index) {
         const Place place = find(name, index);
-        if (!place.state) fault("state '" + std::string(name) + "'" + (index > 0 ? " on layer " + std::to_string(index) : ""));
+        if (!place.state)
+            fault("state '" + std::string(name) + "'" + (index > 0 ? " on layer " + std::to_string(index) : ""));
         return place;
     }
 
@@ -134,7 +137,8 @@ struct Animator::Machine {
     Value shownParameters() const {
         Value::Map shown;
         for (const Parameter& each : parameters) {
-            shown.emplace_back(each.name, each.kind == Parameter::Kind::Number ? Value{each.value} : Value{each.value != 0});
+            shown.emplace_back(each.name,
+                               each.kind == Parameter::Kind::Number ? Value{each.value} : Value{each.value != 0});
         }
         return shown;
     }

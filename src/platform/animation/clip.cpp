@@ -114,7 +114,8 @@ Vec4 Track::numbersAt(std::size_t key, double seconds) const {
 
 void Track::write(double seconds) {
     if (!property_.owner) return;
-    const std::size_t key = std::ranges::upper_bound(keys_, seconds + timeTolerance, {}, &Key::time) - keys_.begin() - 1;
+    const std::size_t key =
+        std::ranges::upper_bound(keys_, seconds + timeTolerance, {}, &Key::time) - keys_.begin() - 1;
     if (property_.blends()) {
         const Vec4 numbers = numbersAt(key, seconds);
         if (std::exchange(writtenNumbers_, numbers) != numbers) property_.blended.set(numbers);

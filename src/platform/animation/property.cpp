@@ -50,11 +50,11 @@ std::optional<Property> poseProperty(Object& object, std::string_view name) {
     for (const PosePart& part : poseParts) {
         const auto axis = static_cast<int>(std::ranges::find(part.names, name) - part.names.begin());
         if (axis > 3) continue;
-        const Property whole{&object,
-                             {name == "scale" ? parseScale : parseAs<Vec3>,
-                              [&object, &part] { return widen((object.*part.get)()); },
-                              [&object, &part](const Vec4& value) { (object.*part.set)(Vec3{value}); },
-                              part.get == &Object::localEuler}};
+        const Property whole{
+            &object,
+            {name == "scale" ? parseScale : parseAs<Vec3>, [&object, &part] { return widen((object.*part.get)()); },
+             [&object, &part](const Vec4& value) { (object.*part.set)(Vec3{value}); },
+             part.get == &Object::localEuler}};
         return axis == 3 ? whole : oneAxis(whole, axis);
     }
     return {};
@@ -122,7 +122,8 @@ std::optional<Property> componentProperty(Component& component, const std::strin
     }
     const Field* field = component.findField(name == "alpha" ? "color" : name);
     if (!field) return {};
-    const Property whole = fieldProperty(component, *field, [address = field->address] { return address; }, scope);
+    const Property whole = fieldProperty(
+        component, *field, [address = field->address] { return address; }, scope);
     if (name != "alpha") return whole;
     return field->type == &fieldType<Color> ? std::optional{oneAxis(whole, 3)} : std::nullopt;
 }

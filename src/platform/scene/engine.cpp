@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/animation/animator.hpp"
 #include "platform/loading/world.hpp"
 #include "platform/scene/lifecycle.hpp"
 #include "platform/scene/scene.hpp"
@@ -70,6 +71,7 @@ void Engine::step() {
     hooks.run(Lifecycle::Update);
     scheduler().runDue();
     hooks.run(Lifecycle::Animate);
+    stepAnimators();
     hooks.run(Lifecycle::LateUpdate);
 
     state_->scene.removeDestroyed();
