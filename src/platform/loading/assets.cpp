@@ -72,7 +72,8 @@ Asset& make(const ClassInfo& type, const std::string& name, const Value& definit
     Asset& asset = *(shelf[name] = type.makeAsset());
     asset.name = name;
     try {
-        fill(asset, type, withBase(type, definition));
+        // A class with a field `like` gives that key a meaning of its own.
+        fill(asset, type, asset.findField("like") ? definition : withBase(type, definition));
     } catch (const std::exception& error) {
         shelf.erase(name);
         blame(error, definition.origin());
