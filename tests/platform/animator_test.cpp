@@ -86,7 +86,8 @@ TEST(Animator, FiresEventsFromTheStartingTimeInEitherDirection) {
 }
 
 TEST(Animator, LoopsFireEachEventOncePerPass) {
-    Machine world("{states: {Spin: {loop: true, length: 0.5, events: {0: {Note: a}, 0.25: {Note: b}, end: {Note: c}}}}}");
+    Machine world(
+        "{states: {Spin: {loop: true, length: 0.5, events: {0: {Note: a}, 0.25: {Note: b}, end: {Note: c}}}}}");
     world.step(70);
     EXPECT_EQ(Journal::take(), "abcabca");
     EXPECT_FALSE(world.animator.busy());

@@ -50,10 +50,14 @@ TEST(PathFollower, TakesItsTimeAndEndsOnTheLastPoint) {
         int frames;
         Vec3 end;
     } cases[] = {
-        {"Corner", false, {}, 240, {4, 0, 4}}, {"Corner", false, {-2, 0, 0}, 300, {4, 0, 4}},
-        {"Corner", true, {}, 64, {4, 0, 4}},   {"Corner", true, {-900, 0, 0}, 334, {4, 0, 4}},
-        {"Long", true, {}, 270, {0, 0, 500}},  {"Nominal", true, {}, 90, {4, 0, 4}},
-        {"Back", true, {4, 0, 4}, 60, {}},     {"Spot", true, {}, 54, {}},
+        {"Corner", false, {}, 240, {4, 0, 4}},
+        {"Corner", false, {-2, 0, 0}, 300, {4, 0, 4}},
+        {"Corner", true, {}, 64, {4, 0, 4}},
+        {"Corner", true, {-900, 0, 0}, 334, {4, 0, 4}},
+        {"Long", true, {}, 270, {0, 0, 500}},
+        {"Nominal", true, {}, 90, {4, 0, 4}},
+        {"Back", true, {4, 0, 4}, 60, {}},
+        {"Spot", true, {}, 54, {}},
         {"Spot", false, {}, 1, {}},
     };
     for (const auto& each : cases) {

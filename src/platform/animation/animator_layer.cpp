@@ -28,8 +28,9 @@ bool AnimatorLayer::restless() const {
 }
 
 bool AnimatorLayer::busy() const {
-    const bool playing = !state().clip->empty() && !state().loop && state().speed != 0 && (fresh_ || !ended());
-    return playing || inTransition() || dueTransition();
+    const bool finite = !state().loop && state().speed != 0;
+    const bool playing = !state().clip->empty() && (fresh_ || !ended());
+    return (finite && (playing || awaitsEnd())) || inTransition() || dueTransition();
 }
 
 void AnimatorLayer::enter(const GraphState& state, double time) {

@@ -157,7 +157,8 @@ Calls Clip::callsWithin(const Stretch& stretch) const {
 }
 
 void Clip::play(const Stretch& stretch) {
-    const double share = stretch.loop ? stretch.to - std::floor(stretch.to) : clamp01(stretch.to);
+    const double once = stretch.to >= 1 - timeTolerance ? 1 : stretch.to;
+    const double share = stretch.loop ? stretch.to - std::floor(stretch.to) : once;
     for (Track& track : tracks_) track.write((stretch.backward ? 1 - share : share) * length_);
     run(callsWithin(stretch));
 }
