@@ -20,12 +20,7 @@ void AudioClip::readSamples(std::vector<float>& buffer, int from) const {
 }
 
 void AudioClip::onLoaded(const Value& definition) {
-    const Recipe* model = nullptr;
-    if (const Ref<AudioClip> other = Codec<Ref<AudioClip>>::read(like, Scope{})) {
-        if (!other->waveform_) like.refuse("a sound cannot be like itself");
-        model = &other->waveform_->recipe();
-    }
-    waveform_ = std::make_shared<Waveform>(readRecipe(definition, name, model));
+    waveform_ = std::make_shared<Waveform>(readRecipe(definition, name));
 }
 
 REGISTER(AudioClip) { type.folder("sounds"); }

@@ -24,15 +24,6 @@ public:
     void onLoaded(const Value& definition) override;
 
 private:
-    FIELD(Value, seconds);
-    FIELD(Value, layers);
-    FIELD(Value, loop);
-    FIELD(Value, level);
-    FIELD(Value, echo);
-    FIELD(Value, reverb);
-    FIELD(Value, like);
-    FIELD(Value, tune);
-
     std::shared_ptr<const Waveform> waveform_;
 };
 

@@ -144,20 +144,17 @@ unsigned seedOf(const std::string& name) {
 
 }  // namespace
 
-Recipe readRecipe(const Value& definition, const std::string& name, const Recipe* model) {
-    Recipe recipe = model ? *model : Recipe{};
+Recipe readRecipe(const Value& definition, const std::string& name) {
+    definition.allowKeys({"seconds", "layers", "loop", "level", "echo", "reverb", "tune"});
+    Recipe recipe;
     recipe.seed = seedOf(name);
     recipe.level = numberAt(definition, "level", recipe.level, -60, -3);
     recipe.reverb = numberAt(definition, "reverb", recipe.reverb, 0, 1);
-    recipe.tune *= numberAt(definition, "tune", 1, 0.1, 10);
+    recipe.tune = numberAt(definition, "tune", 1, 0.1, 10);
     if (const Value* echo = definition.find("echo")) {
         if (echo->list().size() != 2) echo->refuse("expected [delay, feedback]");
         recipe.echoDelay = within(echo->list()[0], 0.001, 5);
         recipe.echoFeedback = within(echo->list()[1], 0, 0.9);
-    }
-    if (model) {
-        definition.allowKeys({"like", "tune", "level", "reverb", "echo"});
-        return recipe;
     }
     recipe.seconds = within(definition.at("seconds"), 0.01, longestClip);
     if (const Value* loop = definition.find("loop")) recipe.loop = loop->flag();

@@ -51,7 +51,7 @@ struct Recipe {
     std::vector<Layer> layers;
 };
 
-/// Refuses mistakes. `model` is the recipe that the definition says it is `like`.
-Recipe readRecipe(const Value& definition, const std::string& name, const Recipe* model);
+/// Refuses mistakes. The name seeds the noise, so two clips of one recipe differ a little.
+Recipe readRecipe(const Value& definition, const std::string& name);
 
 }  // namespace quendral

@@ -1,0 +1,138 @@
+// Sound sources on the game clock, recipes, and what comes out of the loudspeaker.
+#include <cmath>
+#include <thread>
+
+#include "fixture.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/host/loudspeaker.hpp"
+
+namespace quendral {
+namespace {
+
+using testing::HasSubstr;
+
+const World::Files sounds{{"sounds/test.yaml", R"(
+short: {seconds: 0.5, loop: true, layers: {pitch: 440}}
+long: {seconds: 2, layers: {notes: A3 . A4 -, step: 0.5}}
+)"}};
+
+TEST(AudioSource, FollowsTheGameClock) {
+    World world("- {name: S, AudioSource: {clip: long, pitch: 2}}", sounds);
+    auto& source = named<AudioSource>("S");
+    EXPECT_FALSE(source.isPlaying());
+    source.play();
+    world.step(30);
+    source.pause();
+    world.wait(5);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_NEAR(source.samplePosition(), sampleRate, 1);
+    source.unpause();
+    world.step(29);
+    EXPECT_TRUE(source.isPlaying());
+    world.step();
+    EXPECT_FALSE(source.isPlaying());
+    source.unpause();
+    EXPECT_FALSE(source.isPlaying());
+
+    source.setTime(1.5);
+    source.play();
+    EXPECT_NEAR(source.time(), 1.5, 1e-9);
+    source.playOneShot(named<AudioClip>("short"));
+    EXPECT_EQ(source.playbacks().size(), 2U);
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST(AudioSource, StopsWhenSwitchedOffAndStartsAtEachEnable) {
+    World world("- {name: S, AudioSource: {clip: short, loop: true, playOnStart: true}}", sounds);
+    auto& source = named<AudioSource>("S");
+    world.step(75);
+    EXPECT_NEAR(source.time(), 0.25, 1e-6);
+    source.object().setActive(false);
+    source.play();
+    EXPECT_FALSE(source.isPlaying());
+    source.object().setActive(true);
+    EXPECT_TRUE(source.isPlaying());
+    source.clip = nullptr;
+    source.play();
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST(AudioClip, PlaysItsNotesAtTheirPitchAndTime) {
+    World world("[]", sounds);
+    const auto risesInATenth = [](double from) {
+        std::vector<float> samples(sampleRate / 10);
+        named<AudioClip>("long").readSamples(samples, static_cast<int>(from * sampleRate));
+        int rises = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) rises += samples[i - 1] < 0 && samples[i] >= 0;
+        return rises;
+    };
+    EXPECT_NEAR(risesInATenth(0.2), 22, 1);
+    EXPECT_EQ(risesInATenth(0.7), 0);
+    EXPECT_NEAR(risesInATenth(1.6), 44, 1);
+}
+
+TEST(AudioClip, RefusesMistakes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{layers: {pitch: 440}}", "seconds"},
+        {"{seconds: 1, layers: {notes: C4 H4}}", "'H4' is not a note"},
+        {"{seconds: 1, layers: {wave: saw}}", "needs a pitch"},
+        {"{seconds: 1, layers: {pitch: 440, decai: 1}}", "decai"},
+        {"{seconds: 1, echo: [0.1, 1.5], layers: {pitch: 440}}", "expected a number"},
+    };
+    for (const auto& [recipe, reason] : cases) {
+        EXPECT_THAT(World::refusal("- AudioSource: {clip: " + recipe + "}"), HasSubstr(reason));
+    }
+}
+
+/// The peaks of the left and right channels, once a change has settled.
+Vec2 hear(Loudspeaker& loudspeaker) {
+    loudspeaker.update();
+    loudspeaker.record(sampleRate / 10);
+    const std::vector<float> samples = loudspeaker.record(sampleRate / 10);
+    Vec2 peaks{};
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        peaks[i % 2] = std::max<double>(peaks[i % 2], std::abs(samples[i]));
+    return peaks;
+}
+
+TEST(Loudspeaker, PlacesASourceAndObeysTheMixer) {
+    World world(R"(
+- {name: Ears, AudioListener: {}}
+- {name: S, at: [-8, 0, 0], AudioSource: {clip: short, loop: true, playOnStart: true, range: 50}}
+)",
+                sounds);
+    Loudspeaker loudspeaker(Loudspeaker::Output::Loopback);
+    ASSERT_TRUE(loudspeaker.working());
+    const Vec2 onTheLeft = hear(loudspeaker);
+    EXPECT_GT(onTheLeft.x, 0.05);
+    EXPECT_LT(onTheLeft.y, onTheLeft.x / 3);
+
+    named("Ears").setEuler({0, 180, 0});
+    mixer().set("musicVolume", -80);
+    mixer().set("SFXVolume", -20);
+    EXPECT_NEAR(hear(loudspeaker).y, onTheLeft.x / 10, 0.002);
+    mixer().set("SFXVolume", -80);
+    EXPECT_LT(glm::length(hear(loudspeaker)), 1e-5);
+
+    mixer().set("SFXVolume", 0);
+    EXPECT_GT(hear(loudspeaker).y, 0.05);
+    named("S").setPosition({-60, 0, 0});
+    EXPECT_LT(glm::length(hear(loudspeaker)), 1e-5);
+}
+
+TEST(Loudspeaker, JoinsALongClipWhereTheGameIs) {
+    World world("- {name: S, AudioSource: {clip: long, playOnStart: true}}", sounds);
+    Loudspeaker loudspeaker(Loudspeaker::Output::Loopback);
+    world.wait(1.5);
+    int tries = 0;
+    while (hear(loudspeaker).x < 0.01 && ++tries < 1000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_LT(tries, 1000);
+    loudspeaker.record(sampleRate * 4 / 10);
+    EXPECT_LT(hear(loudspeaker).x, 1e-4);
+    loudspeaker.record(sampleRate * 3 / 10);
+    EXPECT_LT(hear(loudspeaker).x, 1e-4);
+}
+
+}  // namespace
+}  // namespace quendral
