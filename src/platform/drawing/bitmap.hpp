@@ -25,4 +25,6 @@ struct Bitmap {
 /// Never changes, so a texture made from it is good for as long as it lives.
 using SharedBitmap = std::shared_ptr<const Bitmap>;
 
+inline constexpr double longestBitmapSide = 2048;
+
 }  // namespace quendral

@@ -23,6 +23,9 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
+/// Rounds a wanted side up to one of a few lengths, so that what grows or shrinks is seldom painted anew.
+int steppedSide(double pixels);
+
 template <> struct Codec<Picture> {
     static Picture read(const Value& value, const Scope& scope);
     static Value show(const Picture& picture);

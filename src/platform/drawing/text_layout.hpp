@@ -57,8 +57,12 @@ struct PaintedText {
 };
 
 TextLayout layOut(const TextBlock& block);
+bool overflows(const TextBlock& block);  ///< Its lines are taller than its box, or a word is wider.
 /// The largest font size up to the block's own at which it stays in its box with no word split.
 double fittingFontSize(TextBlock block);
 PaintedText paintText(const TextBlock& block, double pixelsPerUnit);
+/// Like a fitted text, but a lone symbol is centred and fitted by its ink.
+PaintedText paintFitted(TextBlock block, double pixelsPerUnit);
+bool canPaint(const TextBlock& block);  ///< There is a glyph for each of its letters.
 
 }  // namespace quendral

@@ -1,14 +1,14 @@
 // The plane in front of a camera on which the interface lies.
 #pragma once
 
-#include "platform/scene/component.hpp"
+#include "platform/drawing/roster.hpp"
 
 namespace quendral {
 
 class Camera;
 
 /// Is a child of its camera, so it is in place however the camera moves.
-class Canvas : public Component {
+class Canvas : public Rostered<Canvas> {
 public:
     FIELD(Ref<Camera>, camera);  ///< By default the nearest one above it.
     FIELD(double, planeDistance, 1);
@@ -21,13 +21,15 @@ public:
     void place();
 
     void onLoaded() override;
-    void onCreate() override;
-    void onEnable() override { place(); }
+    void onEnable() override;
     void update() override { place(); }
     void lateUpdate() override { place(); }
 
 private:
+    friend std::vector<Canvas*> shownCanvases();
+
     Vec2 anchoredSize_{};
+    long loadRank_ = 0;
 };
 
 /// Makes its object's written position count from a point of the canvas's rim: -1 is left or bottom, 1 right or top.
@@ -42,7 +44,14 @@ private:
     Vec2 shift_{};
 };
 
-Canvas* canvasOf(const Object& object);  ///< The nearest at or above it, or null.
-std::vector<Canvas*> shownCanvases();    ///< From the bottom to the top.
+/// The nearest component of that class on the object or above it, or null.
+template <class T> T* findAbove(const Object& object) {
+    T* own = object.find<T>();
+    return own || !object.parent() ? own : findAbove<T>(*object.parent());
+}
+
+Canvas* canvasOf(const Object& object);
+bool continuesCanvas(const Object& child);  ///< It is active and no canvas of its own.
+std::vector<Canvas*> shownCanvases();       ///< From the bottom to the top.
 
 }  // namespace quendral

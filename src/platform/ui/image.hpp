@@ -2,13 +2,13 @@
 #pragma once
 
 #include "platform/drawing/picture.hpp"
-#include "platform/scene/component.hpp"
+#include "platform/drawing/roster.hpp"
 
 namespace quendral {
 
 class Material;
 
-class Image : public Component {
+class Image : public Rostered<Image> {
 public:
     FIELD(Vec2, size, 100, 100);
     FIELD(bool, fill);  ///< As large as the canvas, whatever `size` says.
@@ -24,8 +24,6 @@ public:
     Color tint() const;
     /// What it shows when a local unit covers that many pixels; null for plain colour.
     SharedBitmap bitmap(double pixelsPerUnit);
-
-    void onCreate() override;
 
 private:
     SharedBitmap rounded_;

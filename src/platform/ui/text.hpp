@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/drawing/bitmap.hpp"
+#include "platform/drawing/roster.hpp"
 #include "platform/drawing/text_layout.hpp"
 #include "platform/ui/font.hpp"
 
@@ -9,7 +10,7 @@ namespace quendral {
 
 class Wording;
 
-class Text : public Component {
+class Text : public Rostered<Text> {
 public:
     FIELD(std::string, text);
     FIELD(Ref<Wording>, wording);  ///< Written into `text` at load and at each change of language.
@@ -33,7 +34,6 @@ public:
 
     void takeWording();
     void onLoaded() override { takeWording(); }
-    void onCreate() override;
 
 private:
     TextBlock block() const;

@@ -1,0 +1,29 @@
+#include "platform/ui/button.hpp"
+
+#include "platform/scene/classes.hpp"
+#include "platform/ui/image.hpp"
+
+namespace quendral {
+
+REGISTER(Button) {}
+
+void Button::onLoaded() {
+    Image* image = object().find<Image>();
+    if (image) image->catchesPointer = true;
+    if (!image && size == Vec2{0}) throw BadValue({}, "the button '" + name() + "' needs a size or an Image");
+}
+
+void Button::press() {
+    if (!interactable || !running()) return;
+    pressed_ = true;
+    run(down);
+}
+
+void Button::release(bool clicked) {
+    if (!std::exchange(pressed_, false)) return;
+    clicked = clicked && interactable && running();
+    run(up);
+    if (clicked) run(click);
+}
+
+}  // namespace quendral

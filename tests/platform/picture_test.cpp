@@ -1,0 +1,86 @@
+#include <filesystem>
+
+#include "fixture.hpp"
+#include "platform/host/png.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/language.hpp"
+
+namespace quendral {
+namespace {
+
+using testing::HasSubstr;
+
+std::string showing(const std::string& picture) { return "- {name: Shown, Image: {picture: " + picture + "}}"; }
+
+TEST(Picture, StrokesInkWhereTheyAreWritten) {
+    const struct {
+        const char* picture;
+        Vec2 inked;
+        Vec2 clear;
+    } cases[] = {{"▲", {0.12, 0.08}, {0.2, 0.9}},
+                 {"{text: ▲, turn: 90}", {0.08, 0.88}, {0.9, 0.2}},
+                 {"{rect: [0.4, 0.4], at: [0.2, 0.8], round: 0.15}", {0.2, 0.8}, {0.02, 0.98}},
+                 {"{circle: 0.4, aspect: 2}", {0.5, 0.85}, {0.75, 0.5}},
+                 {"{circle: 0.4, outline: 0.1}", {0.1, 0.5}, {0.5, 0.5}},
+                 {"{circle: 0.4, arc: [0, 90]}", {0.7, 0.7}, {0.3, 0.7}},
+                 {"{arrow: [[0.1, 0.5], [0.9, 0.5]], width: 0.08}", {0.66, 0.6}, {0.3, 0.6}},
+                 {"{polygon: [[0, 0], [1, 0], [0, 1]]}", {0.3, 0.3}, {0.7, 0.7}},
+                 {"[{circle: 0.05, at: [0.5, 0.9], copies: 2, spin: 90}]", {0.9, 0.5}, {0.1, 0.5}}};
+    for (const auto& [picture, inked, clear] : cases) {
+        World world(showing(picture));
+        const SharedBitmap bitmap = named<Image>("Shown").picture.bitmap();
+        const auto alpha = [&](Vec2 at) { return bitmap->at(at.x * bitmap->width, (1 - at.y) * bitmap->height)[3]; };
+        EXPECT_EQ(alpha(inked), 255) << picture;
+        EXPECT_EQ(alpha(clear), 0) << picture;
+    }
+}
+
+TEST(Picture, IsPaintedOnceForEachLanguage) {
+    World world(showing("{wording: exit}") + "\n- {name: Twin, Image: {picture: {wording: exit}}}",
+                {{"texts/signs.yaml", "exit: {English: Exit, Russian: Выход}"}});
+    const SharedBitmap english = named<Image>("Shown").picture.bitmap();
+    EXPECT_EQ(named<Image>("Twin").picture.bitmap(), english);
+    setInterfaceLanguage("Russian");
+    EXPECT_NE(named<Image>("Shown").picture.bitmap()->pixels, english->pixels);
+}
+
+TEST(Picture, MistakesAreRefusedWithTheirPlace) {
+    for (const auto& [picture, reason] : {std::pair{"{circle: 0.3, width: 2}", "'width' is no key"},
+                                          {"[{blob: 1}]", "a stroke needs"},
+                                          {"{line: [[0, 0]]}", "at least 2 points"},
+                                          {"{aspect: 0}", "aspect must be"},
+                                          {"漢", "lacks a symbol"}}) {
+        EXPECT_THAT(World::refusal(showing(picture)), testing::AllOf(HasSubstr("main.yaml:1"), HasSubstr(reason)));
+    }
+}
+
+TEST(Png, ReadsBackWhatWasWrittenAndGivesAPlaceholderForBadFiles) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/photo.png";
+    const Bitmap placeholder = readPng(path);
+    ASSERT_FALSE(placeholder.pixels.empty());
+
+    Bitmap photo(3, 2, 200);
+    photo.at(2, 0)[1] = 7;
+    ASSERT_EQ(writePng(path, photo), std::nullopt);
+    EXPECT_EQ(readPng(path).pixels, photo.pixels);
+
+    std::filesystem::resize_file(path, 45);
+    EXPECT_EQ(readPng(path).pixels, placeholder.pixels);
+    folder.write("photo.png", "This is no picture, though it is long enough for one.");
+    EXPECT_EQ(readPng(path).pixels, placeholder.pixels);
+    ASSERT_EQ(writePng(path, Bitmap(5000, 1)), std::nullopt);
+    EXPECT_EQ(readPng(path).pixels, placeholder.pixels);
+}
+
+TEST(Png, AFailedWriteSaysSoAndLeavesNothing) {
+    const TemporaryFolder folder;
+    EXPECT_NE(writePng(folder.path() + "/absent/photo.png", Bitmap(2, 2)), std::nullopt);
+
+    std::filesystem::create_symlink("/dev/full", folder.path() + "/photo.png.part");
+    EXPECT_NE(writePng(folder.path() + "/photo.png", Bitmap(2, 2)), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+}  // namespace
+}  // namespace quendral
