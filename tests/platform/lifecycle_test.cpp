@@ -33,7 +33,10 @@ public:
     void onSceneLoaded() override { note("sees " + scene().name()); }
 };
 
-REGISTER(LastingProbe) { type.singleton(); }
+REGISTER(LastingProbe) {
+    type.derivesFrom<Probe>();
+    type.singleton();
+}
 
 const World::Files threeScenes{
     {"scenes.yaml", "[{name: One, file: main.yaml}, {name: Two, file: main.yaml}, {name: Bare, file: bare.yaml}]"},
