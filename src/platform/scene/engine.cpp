@@ -10,6 +10,8 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scheduler.hpp"
 #include "platform/storage/store.hpp"
+#include "platform/ui/controls.hpp"
+#include "platform/ui/input.hpp"
 
 namespace quendral {
 namespace {
@@ -63,6 +65,8 @@ void Engine::step() {
     Lifecycle& hooks = lifecycle();
     scheduler().beginFrame(timeScale);
     hooks.runFirstFrames();
+    input().beginFrame();
+    sendInterfaceEvents();
 
     if (timeScale > 0) {
         hooks.run(Lifecycle::FixedUpdate);
