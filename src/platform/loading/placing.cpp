@@ -16,6 +16,11 @@ Vec3 vectorOr(const PlannedObject& plan, std::string_view key, const Vec3& fallb
     return value ? Codec<Vec3>::read(*value, {}) : fallback;
 }
 
+Vec3 scaleOf(const PlannedObject& plan) {
+    const Value* scale = plan.find("scale");
+    return scale && scale->is(Value::Kind::Number) ? Vec3{scale->number()} : vectorOr(plan, "scale", Vec3{1});
+}
+
 Vec3 anglesOr(const PlannedObject& plan, const Vec3& fallback) {
     Vec3 angles = vectorOr(plan, "turn", fallback);
     if (const Value* pitch = plan.find("pitch")) angles.x = pitch->number();
@@ -78,7 +83,7 @@ private:
 
     static void place(Object& object, const PlannedObject& plan, const Object* model) {
         object.layer = layerOf(plan, object.parent());
-        object.setLocalScale(vectorOr(plan, "scale", Vec3{1}));
+        object.setLocalScale(scaleOf(plan));
         if (model) {
             object.setPosition(model->position() + vectorOr(plan, "at", {}));
             object.setEuler(anglesOr(plan, model->euler()));
