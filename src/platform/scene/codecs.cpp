@@ -36,7 +36,14 @@ void decode(const Value& value, double& result) { result = value.number(); }
 void decode(const Value& value, std::string& result) { result = value.text(); }
 void decode(const Value& value, Value& result) { result = value; }
 void decode(const Value& value, Vec2& result) { decodeNumbers(value, result); }
-void decode(const Value& value, Vec3& result) { decodeNumbers(value, result); }
+
+void decode(const Value& value, Vec3& result) {
+    if (value.is(Value::Kind::Number)) {
+        result = Vec3(value.number());
+    } else {
+        decodeNumbers(value, result);
+    }
+}
 
 void decode(const Value& value, Color& result) {
     if (value.is(Value::Kind::Text)) {

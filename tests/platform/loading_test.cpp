@@ -1,0 +1,331 @@
+// The world files: what they build, and what is refused.
+#include <fmt/core.h>
+
+#include "fixture.hpp"
+#include "platform/drawing/renderer.hpp"
+#include "platform/loading/assets.hpp"
+#include "platform/loading/texts.hpp"
+#include "platform/scene/calls.hpp"
+#include "platform/scene/classes.hpp"
+
+namespace quendral {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Dye : public Asset {
+public:
+    FIELD(int, depth);
+    FIELD(std::vector<int>, stripes);
+};
+
+class Gadget : public Component {
+public:
+    FIELD(Value, data);
+    FIELD(int, size, 7);
+    FIELD(Ref<Object>, target);
+    FIELD(Ref<Gadget>, twin);
+    FIELD(Ref<Dye>, dye);
+    FIELD(Calls, calls);
+    int timesLoaded = 0;
+
+    void onLoaded() override {
+        ++timesLoaded;
+        if (size < 0) throw std::invalid_argument("too small");
+    }
+};
+
+class Cellar : public Extension {
+public:
+    FIELD(Ref<Object>, trapdoor);
+};
+
+class Workshop : public Component {
+public:
+    FIELD(Ref<Object>, door);
+    FIELD(Ref<Object>, window);
+    FIELD(Ref<Gadget>, clock);
+    FIELD(Ref<Gadget>, lathe);
+    FIELD(Ref<Dye>, woad);
+    FIELD(std::vector<Ref<Gadget>>, tools);
+    FIELD(int, total);
+};
+
+REGISTER(Dye) { type.folder("dyes"); }
+
+REGISTER(Gadget) {
+    type.operation("Grow", [](Gadget& gadget) { ++gadget.size; });
+    type.operation("Move", [](Gadget& gadget, Vec3 to) { gadget.object().setPosition(to); });
+    type.operation("Aim", [](Gadget& gadget, Ref<Object> target) { gadget.target = target; });
+}
+
+REGISTER(Workshop) {
+    type.singleton();
+    type.extension<Cellar>();
+    type.operation("Add", [](Workshop& workshop, int a, int b) { workshop.total += a * b; });
+}
+
+const World::Files library = {
+    {"prefabs/things.yaml", R"(
+lamp:
+  params: {top: $(height + 1), height: 4, title: required, extra: null, dye: null}
+  let: {twice: $(half * 4), half: $(top / 2)}
+  object:
+    name: Lamp_$title
+    id: lamp$title
+    Gadget: {size: $height, dye: $dye, target: Bulb}
+    children:
+      - {name: Bulb, at: [0, $twice, 0]}
+      - {name: Shade, if: $(height > 4)}
+      - $extra
+tall_lamp:
+  params: {title: Tall}
+  object: {use: lamp, title: $title, height: 9}
+pair:
+  objects: [{name: A}, {name: B}]
+endless:
+  object: {use: endless}
+circular:
+  params: {a: $b, b: $a}
+  object: {name: $a}
+)"},
+    {"dyes/plain.yaml", "woad: {depth: $(1 + 2), stripes: [9, {each: 2, do: $i}]}\npale: {like: woad, depth: 1}"},
+    {"dyes/more/odd.yaml", "loop: {like: loop}\nspotted: {spots: 1}"},
+    {"parts/row.yaml", "- {each: $count, do: {name: Post$i}}"},
+    {"parts/self.yaml", "- include: parts/self.yaml"},
+};
+
+std::vector<std::string> namesOf(const std::vector<Object*>& objects) {
+    std::vector<std::string> names;
+    for (const Object* object : objects) names.push_back(object->name);
+    return names;
+}
+
+TEST(Loading, WorksOutValues) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"$(1 + 2 * 3 - -4 / 2)", "9"},
+        {"$(10 - 3 - 2)", "5"},
+        {"$(-1 % 4)", "3"},
+        {"$(v * 2 + vec(1, 0, 0))", "[3, 4, 6]"},
+        {"$(v.y + v[2] + m.k)", "10"},
+        {"$(v.x < 2 and not order ? 'a' : 'b')", "a"},
+        {"$(m.absent or v == [1, 2, 3])", "true"},
+        {"$(order and 1 / order)", "0"},
+        {"$(floor(atan2(1, 1) + sin(90) + cos(0) + sqrt(4) + abs(-0.5)))", "49"},
+        {"$(min(3, 1, 2) + max(v) + length([3, 4]) + count(v))", "12"},
+        {"$(join(reverse(v), 0, null))", "[3, 2, 1, 0]"},
+        {"$(noise(1) == noise(1) and noise(1) != noise(2) and noise(3) < 1)", "true"},
+        {"'No$(0.1 + 0.2)_$order.x costs $$v or 5$'", "No0.3_0.x costs $v or 5$"},
+        {"{key$order: 1, gone: $(null), kept: {if: true, a: 1}, off: {if: $order}}", "{key0: 1, kept: {a: 1}}"},
+        {"[0, {each: $v, as: n, let: {d: $(n * 2)}, do: [[$i, $d]]}]", "[0, [0, 2], [1, 4], [2, 6]]"},
+        {"{each: 2, index: row, do: {each: [a, b], do: $item$row}}", "[a0, b0, a1, b1]"},
+        {"[{if: $order, do: [1, 2]}, {if: $v, do: [3, 4]}]", "[3, 4]"},
+        {"[&base {a: 1, b: 2}, {<<: *base, b: 3}]", "[{a: 1, b: 2}, {a: 1, b: 3}]"},
+        {"[1.50, '1.50', 007, -.5, 1e2, 3rd, ~, 'null']", "[1.5, 1.50, 007, -0.5, 100, 3rd, nothing, null]"},
+    };
+    for (const auto& [written, expected] : cases) {
+        const std::string data = written.starts_with('$') ? '"' + written + '"' : written;
+        World world("- each: [{v: [1, 2, 3], m: {k: 5}, order: 0}]\n  do: {name: G, Gadget: {data: " + data + "}}");
+        EXPECT_EQ(named<Gadget>("G").data.toString(), expected) << written;
+    }
+}
+
+TEST(Loading, ExpandsPrefabsWithTheirArguments) {
+    World world(R"(
+- each: [{height: 2}]
+  do:
+    use: lamp
+    title: Porch
+    id: porch
+    at: [3, 0, 9]
+    extra: [[{name: Moth$height}], {name: $$title}, {use: pair}]
+    Gadget: {enabled: false}
+    children: [{name: Hook}]
+- {use: tall_lamp, dye: pale}
+)",
+                library);
+    Object& porch = named("porch");
+    EXPECT_EQ(&porch, &named("lampPorch"));
+    EXPECT_THAT(namesOf(porch.children()), ElementsAre("Bulb", "Moth2", "$title", "A", "B", "Hook"));
+    const Gadget& gadget = porch.get<Gadget>();
+    EXPECT_THAT(gadget.target->position(), IsNear(Vec3(3, 10, 9)));
+    EXPECT_EQ(gadget.size, 4);
+    EXPECT_FALSE(gadget.enabled());
+    EXPECT_EQ(gadget.timesLoaded, 1);
+
+    const Gadget& tall = named<Gadget>("Lamp_Tall");
+    EXPECT_THAT(namesOf(tall.object().children()), ElementsAre("Bulb", "Shade"));
+    EXPECT_EQ(tall.target->parent(), &tall.object());
+    EXPECT_EQ(tall.dye->depth, 1);
+}
+
+TEST(Loading, EditsWhatIsWrittenElsewhereAndBuildsTheSameAgain) {
+    World world(R"(
+- {edit: Post1, id: gate, sphere: 2, Gadget: {size: 1, data: {a: 1}}, children: [{name: Latch}]}
+- {name: Fence, children: [{include: parts/row.yaml, with: {count: 2}}]}
+- {edit: gate, Gadget: {data: {b: 2}}, Renderer: {enabled: false}, children: [{name: Hinge}]}
+- {edit: Fence/Post1/Latch, active: false, Gadget: }
+)",
+                library);
+    for (int run = 0; run < 2; ++run, world.restart()) {
+        EXPECT_THAT(namesOf(named("Fence").children()), ElementsAre("Post0", "Post1"));
+        EXPECT_THAT(namesOf(named("gate").children()), ElementsAre("Latch", "Hinge"));
+        EXPECT_EQ(named<Gadget>("gate").data.toString(), "{a: 1, b: 2}");
+        EXPECT_EQ(named<Gadget>("gate").size, 1);
+        EXPECT_EQ(named("gate").components().size(), 2U);
+        EXPECT_EQ(named<Renderer>("gate").shape, Shape::Sphere);
+        EXPECT_FALSE(named<Renderer>("gate").enabled());
+        EXPECT_FALSE(named("Latch").activeSelf());
+        EXPECT_EQ(named<Gadget>("Latch").size, 7);
+    }
+}
+
+TEST(Loading, PlacesObjectsAfterWhatTheyDependOn) {
+    World world(R"(
+- {name: Shelf, at: [50, 0, 0], yaw: 10, children: [{name: Copy, pose_of: Rider, at: [0, 1, 0], pitch: 20}]}
+- {name: Rider, parent: Lift, at: [0, 0, 1], children: [{name: Hat}]}
+- {name: Lift, at: [5, 0, 0], turn: [0, 90, 0], scale: 2, layer: 8}
+)");
+    EXPECT_THAT(named("Rider").position(), IsNear(Vec3(7, 0, 0)));
+    EXPECT_THAT(named("Copy").position(), IsNear(Vec3(7, 1, 0)));
+    EXPECT_THAT(named("Copy").euler(), IsNear(Vec3(20, 90, 0)));
+    EXPECT_EQ(named("Hat").layer, 8);
+}
+
+TEST(Loading, BindsSingletonFields) {
+    World world(R"(
+- {name: Saw, Gadget: {}, bind: [Workshop.tools, Workshop.lathe]}
+- {name: Shop, Workshop: {tools: [Drill], window: Drill}}
+- {name: Drill, Gadget: {}, id: trapdoor}
+- {name: door, active: false}
+- {name: window}
+- {name: clock}
+- {name: lathe, Gadget: {}}
+)",
+                library);
+    Workshop& shop = instance<Workshop>();
+    ASSERT_EQ(shop.tools.size(), 2U);
+    EXPECT_EQ(shop.tools[1]->name(), "Saw");
+    EXPECT_EQ(shop.lathe->name(), "Saw");
+    EXPECT_EQ(shop.window->name, "Drill");
+    EXPECT_EQ(shop.door->name, "door");
+    EXPECT_EQ(shop.extension<Cellar>().trapdoor->name, "Drill");
+    EXPECT_EQ(shop.woad->depth, 3);
+    EXPECT_FALSE(shop.clock);
+}
+
+TEST(Loading, AimsCalls) {
+    World world(R"(
+- {Workshop: {}}
+- name: Box
+  Gadget: {}
+  children:
+    - name: Button
+      Gadget:
+        calls: [Grow, ...Grow, {Move: [1, 2, 3]}, {Workshop.Add: [2, 3]}, {../No.1.SetActive: false}, {Aim: No.1}]
+    - {name: No.1}
+)");
+    Gadget& button = named<Gadget>("Button");
+    run(button.calls);
+    EXPECT_EQ(button.size, 8);
+    EXPECT_EQ(named<Gadget>("Box").size, 8);
+    EXPECT_THAT(button.object().position(), IsNear(Vec3(1, 2, 3)));
+    EXPECT_EQ(instance<Workshop>().total, 6);
+    EXPECT_EQ(button.target->name, "No.1");
+    EXPECT_FALSE(button.target->activeSelf());
+}
+
+TEST(Loading, SharesAssets) {
+    World world("[{each: [1, 1, 2], do: {name: G$i, Gadget: {dye: {like: pale, depth: $item}}}}]", library);
+    EXPECT_EQ(named<Gadget>("G0").dye, named<Gadget>("G1").dye);
+    EXPECT_EQ(named<Gadget>("G2").dye->depth, 2);
+    EXPECT_THAT(named<Gadget>("G2").dye->stripes, ElementsAre(9, 0, 1));
+    EXPECT_EQ(findAsset<Dye>("woad"), findAsset<Dye>("woad"));
+    EXPECT_EQ(findAsset<Dye>("madder"), nullptr);
+    EXPECT_THROW(loadAllAssets(), BadValue);
+}
+
+TEST(Loading, GivesWordingsByLanguage) {
+    World world("", {{"texts/menu.yaml", "play: {English: Play, Russian: Играть}\nok: OK"}});
+    EXPECT_EQ(wording("play", "Russian"), "Играть");
+    EXPECT_EQ(wording("play", "French"), "Play");
+    EXPECT_EQ(wording("ok", "Russian"), "OK");
+    EXPECT_EQ(wording("quit", "English"), "");
+    EXPECT_THAT(world.takeFaults(), ElementsAre(HasSubstr("quit")));
+}
+
+TEST(Loading, RefusesMistakesAtTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{name: a]", "not valid YAML"},
+        {"{name: a, name: b}", "written twice"},
+        {"*nowhere", "no anchor"},
+        {"just a text", "expected a map"},
+        {"{colour: red}", "no key 'colour'"},
+        {"{Gizmo: {}}", "no component 'Gizmo'"},
+        {"{Gadget: {sise: 1}}", "no field 'sise'"},
+        {"{Gadget: {size: '1'}}", "expected a whole number"},
+        {"{Gadget: {size: -1}}", "too small"},
+        {"{layer: 32}", "0 to 31"},
+        {"{id: shop}", "is taken"},
+        {"{name: $nobody}", "no variable 'nobody'"},
+        {"{name: $(1 +)}", "expected a value"},
+        {"{name: $(1 / 0)}", "not a finite number"},
+        {"{name: $(tan(1))}", "no function 'tan'"},
+        {"{name: '$(vec(1, 2, 3)[3])'}", "no item 3"},
+        {"{at: '$([1, 2] + [1, 2, 3])'}", "differ in length"},
+        {"{if: height > 2}", "a condition is written"},
+        {"{each: -1, do: []}", "cannot repeat"},
+        {"{use: lump}", "no prefab 'lump'"},
+        {"{use: lamp}", "'title' is required"},
+        {"{use: lamp, title: a, dye: madder}", "no Dye 'madder'"},
+        {"{use: pair, at: 1}", "no root object"},
+        {"{include: ../main.yaml}", "no file"},
+        {"{edit: Nobody}", "no object 'Nobody'"},
+        {"{Gadget: {target: shop/Nobody}}", "no object 'shop/Nobody'"},
+        {"{Gadget: {target: Twin}}", "ambiguous"},
+        {"{Gadget: {twin: shop}}", "has no Gadget"},
+        {"{name: P, parent: C, children: [{name: C}]}", "under itself"},
+        {"[{name: P, pose_of: Q}, {name: Q, pose_of: P}]", "depends on itself"},
+        {"{bind: Workshop.total}", "not a reference field"},
+        {"{bind: Workshop.tools}", "has no Gadget"},
+        {"{bind: Smithy.door}", "no singleton 'Smithy'"},
+        {"[{bind: Workshop.door}, {bind: Workshop.door}]", "already bound"},
+        {"{Gadget: {calls: Shrink}}", "no operation 'Shrink'"},
+        {"{Gadget: {calls: Workshop.Grow}}", "no operation 'Grow'"},
+        {"{Gadget: {calls: Nobody.Grow}}", "no object or singleton"},
+        {"{Gadget: {calls: {Workshop.Add: 1}}}", "takes 2"},
+    };
+    for (const auto& [entry, reason] : cases) {
+        const std::string text =
+            fmt::format("- [{{id: shop, Workshop: }}, {{each: 2, do: {{name: Twin}}}}]\n- {}\n", entry);
+        EXPECT_THAT(World::refusal(text, library), AllOf(StartsWith("main.yaml:2: "), HasSubstr(reason))) << entry;
+    }
+}
+
+TEST(Loading, TracesMistakesIntoOtherFiles) {
+    const struct {
+        const char* scene;
+        const char* place;
+        const char* detail;
+    } cases[] = {
+        {"\n- {use: circular}", "prefabs/things.yaml:", "'circular' used at main.yaml:2"},
+        {"- {use: lamp, title: a}\n- {edit: Bulb, name: Gone, parent: Nobody}", "main.yaml:2", "'lamp' used at"},
+        {"- {use: endless}", "prefabs/things.yaml:", "without end"},
+        {"- include: parts/self.yaml", "parts/self.yaml:1", "without end"},
+        {"- include: parts/row.yaml", "parts/row.yaml:1", "included at main.yaml:1"},
+        {"- Gadget: {dye: loop}", "dyes/more/odd.yaml:1", "leads back to itself"},
+        {"- Gadget: {dye: spotted}", "dyes/more/odd.yaml:2", "no field 'spots'"},
+        {"- {each: 2, do: {name: door}}\n- Workshop:", "main.yaml:2", "'door' is ambiguous"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_THAT(World::refusal(row.scene, library), AllOf(StartsWith(row.place), HasSubstr(row.detail)));
+    }
+    EXPECT_THAT(World::refusal("- use: a", {{"prefabs/a.yaml", "a: {}"}, {"prefabs/b.yaml", "a: {}"}}),
+                StartsWith("prefabs/b.yaml:1: 'a' is already defined at prefabs/a.yaml:1"));
+}
+
+}  // namespace
+}  // namespace quendral
