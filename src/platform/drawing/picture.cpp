@@ -31,7 +31,9 @@ SharedBitmap Picture::bitmap(double longerSide) const {
         shared_->language = interfaceLanguage();
         shared_->bySide.clear();
     }
-    const int side = longerSide > 0 ? steppedSide(longerSide) : static_cast<int>(shared_->drawing.pixels);
+    const bool hasEdges = std::ranges::any_of(shared_->drawing.strokes,
+                                              [](const Stroke& stroke) { return stroke.kind != Stroke::Kind::Glow; });
+    const int side = longerSide > 0 && hasEdges ? steppedSide(longerSide) : static_cast<int>(shared_->drawing.pixels);
     const auto painted = shared_->bySide.lower_bound(side);
     if (painted != shared_->bySide.end() && painted->first < 2 * side) return painted->second;
     return shared_->bySide[side] = std::make_shared<Bitmap>(paint(shared_->drawing, side));

@@ -14,7 +14,8 @@ public:
     double aspect() const;  ///< Width over height.
 
     /// Painted at the first asking and again after a change of language; null for no picture.
-    /// The longer side has at least that many pixels, up to 2048, or by default the picture's own `pixels`.
+    /// The longer side has at least that many pixels, up to 2048. By default, and for a picture of glows
+    /// alone, it has the picture's own `pixels`.
     SharedBitmap bitmap(double longerSide = 0) const;
 
 private:
