@@ -1,13 +1,13 @@
 // A box or sphere that rays, the pointer and triggers can meet.
 #pragma once
 
+#include "platform/drawing/roster.hpp"
 #include "platform/physics/volume.hpp"
-#include "platform/scene/component.hpp"
 
 namespace quendral {
 
 /// Given neither a box nor a sphere, it takes the bounds of its object's Renderer.
-class Collider : public Component {
+class Collider : public Rostered<Collider> {
 public:
     FIELD(Vec3, box);       ///< Width, height and depth.
     FIELD(double, sphere);  ///< Diameter.
@@ -20,7 +20,6 @@ public:
 
     void onLoaded() override;
     void onEnable() override;
-    void onDisable() override;
 
 private:
     void fitToRenderer();

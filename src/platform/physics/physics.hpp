@@ -17,9 +17,6 @@ struct RayHit {
 /// The nearest enabled collider on those layers, at any distance. One that contains the origin is skipped.
 std::optional<RayHit> raycast(const Ray& ray, LayerMask layers = {});
 
-/// The enabled colliders of active objects.
-std::vector<Ref<Collider>>& liveColliders();
-
 /// For the Engine, after the fixed-step hooks: moves the bodies, then tells of trigger overlaps.
 void stepPhysics();
 

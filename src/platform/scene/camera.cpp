@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::array clearNames{"sky", "colour", "depth"};
 
-struct KnownCameras : System {
-    std::vector<Ref<Camera>> all;
-};
-
 Vec3 seenFrom(const Object& eye, const Vec3& point) {
     return glm::conjugate(eye.rotation()) * (point - eye.position());
 }
@@ -39,12 +35,6 @@ void Camera::onLoaded() {
     if (fieldOfView <= 0 || fieldOfView >= 180) throw BadValue({}, "fieldOfView lies between 0 and 180");
     if (near <= 0 || far <= near) throw BadValue({}, "near must be above 0, and far above near");
     if (viewport.z <= 0 || viewport.w <= 0) throw BadValue({}, "the viewport needs a width and a height");
-}
-
-void Camera::onEnable() {
-    auto& known = engine().system<KnownCameras>().all;
-    std::erase_if(known, [this](const Ref<Camera>& camera) { return !camera || camera.get() == this; });
-    known.emplace_back(this);
 }
 
 Vec4 Camera::pixelRect() const {
@@ -85,10 +75,7 @@ bool Camera::sees(const Vec3& center, double radius) const {
 }
 
 std::vector<Camera*> cameras() {
-    std::vector<Camera*> result;
-    for (const Ref<Camera>& camera : engine().system<KnownCameras>().all) {
-        if (camera && camera->running()) result.push_back(camera.get());
-    }
+    std::vector<Camera*> result = Camera::roster();
     std::ranges::stable_sort(result, {}, &Camera::order);
     return result;
 }

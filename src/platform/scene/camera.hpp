@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/scene/component.hpp"
+#include "platform/drawing/roster.hpp"
 
 namespace quendral {
 
@@ -15,7 +15,7 @@ template <> struct Codec<Clear> {
     static Value show(const Clear& clear);
 };
 
-class Camera : public Component {
+class Camera : public Rostered<Camera> {
 public:
     FIELD(double, fieldOfView, 60);  ///< Vertical, on a 9:16 screen. A taller one sees more above and below.
     FIELD(double, near, 0.1);
@@ -38,7 +38,6 @@ public:
     bool sees(const Vec3& center, double radius) const;  ///< May say yes of a sphere just off a corner.
 
     void onLoaded() override;
-    void onEnable() override;
 };
 
 /// The enabled cameras of active objects, in drawing order.
