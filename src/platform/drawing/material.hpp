@@ -32,7 +32,8 @@ enum class Pattern {
     Smoke,
     Beam,
     Clouds,
-    Stars
+    Stars,
+    Shadow
 };
 
 /// Maps a vector property to a place on a screen, which runs from (0, 0) at the bottom left to (1, 1).

@@ -136,6 +136,8 @@ Vec2 swirl(Vec2 p) {
 
 Vec2 halo(Vec2 p) { return {0.8 + 0.2 * smoothstep(0.4, 0.0, rim(p)), std::pow(smoothstep(0.99, -0.1, rim(p)), 1.6)}; }
 
+Vec2 shadow(Vec2 p) { return {0.8, smoothstep(0.99, 0.3, rim(p))}; }
+
 Vec2 smoke(Vec2 p) {
     const double wisp = layered(p, {4, 4}, 4);
     return {0.72 + 0.3 * wisp, smoothstep(0.99, 0.15, rim(p)) * (0.8 + 0.6 * wisp)};
@@ -151,18 +153,13 @@ Vec2 clouds(Vec2 p) {
     return {1 - 0.5 * smoothstep(0.15, 0.6, density), 0.9 * smoothstep(0.0, 0.36, density)};
 }
 
-Vec2 stars(Vec2 p) {
-    const double chance = atCell(glm::floor(p * double{patternPixels}), Vec2(patternPixels));
-    return {1, std::pow(clamp01((chance - 0.994) / 0.006), 2)};
-}
-
 /// In the order of Pattern.
-constexpr std::array<PatternStyle, 23> styles{{
+constexpr std::array<PatternStyle, 24> styles{{
     {plain, 1, false},   {grass, 14, true},   {rock, 16, true},   {sand, 14, true},   {snow, 18, true},
     {planks, 8, false},  {bricks, 10, false}, {tiles, 14, false}, {panels, 9, false}, {grid, 8, false},
     {stripes, 5, false}, {leaves, 9, false},  {bark, 6, false},   {metal, 6, false},  {lava, 24, true},
     {water, 20, true},   {field, 6, false},   {swirl, 0, false},  {halo, 0, false},   {smoke, 0, false},
-    {beam, 0, false},    {clouds, 60, false}, {stars, 30, false},
+    {beam, 0, false},    {clouds, 60, false}, {plain, 1, false},  {shadow, 0, false},
 }};
 
 }  // namespace

@@ -47,12 +47,17 @@ Bounds Renderer::bounds() const {
     return box;
 }
 
+WorldBox Renderer::worldBox() const {
+    const Bounds local = bounds();
+    return {object().toWorld(local.center), object().rotation(), glm::abs(local.size * object().scale())};
+}
+
 std::optional<double> Renderer::hit(const Ray& ray) const {
-    const Bounds box = bounds();
-    const Vec3 span = glm::max(glm::abs(box.size * object().scale()), 1e-6);
-    const Vec3 from = ray.origin - object().toWorld(box.center);
+    const WorldBox box = worldBox();
+    const Vec3 span = glm::max(box.size, 1e-6);
+    const Vec3 from = ray.origin - box.center;
     if (glm::length(glm::cross(from, ray.direction)) > glm::length(span) / 2) return {};
-    const Quat back = glm::conjugate(object().rotation());
+    const Quat back = glm::conjugate(box.rotation);
     return meshOf(shape, variant_, Detail::Medium).hit(back * from / span, back * ray.direction / span);
 }
 

@@ -16,6 +16,12 @@ struct Bounds {
     Vec3 size{};
 };
 
+struct WorldBox {
+    Vec3 center;
+    Quat rotation;
+    Vec3 size;
+};
+
 /// Where the blend weight 100 takes a shape; what is not given stays.
 struct Morph {
     std::optional<Vec3> size;
@@ -41,6 +47,7 @@ public:
     const Surface& surface() const;  ///< Plain white without a material.
 
     Bounds bounds() const;
+    WorldBox worldBox() const;
     int variant() const { return variant_; }  ///< Which of a shape's irregular forms this is.
     /// The distance at which the ray meets a face that is turned towards it.
     std::optional<double> hit(const Ray& ray) const;

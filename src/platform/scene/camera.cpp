@@ -67,9 +67,11 @@ Vec3 Camera::toScreen(const Vec3& point) const {
 }
 
 bool Camera::sees(const Vec3& center, double radius) const {
-    const Vec3 seen = seenFrom(object(), center);
+    return inFrustum(seenFrom(object(), center), radius, halfView(), near, far);
+}
+
+bool inFrustum(const Vec3& seen, double radius, const Vec2& half, double near, double far) {
     if (seen.z < near - radius || seen.z > far + radius) return false;
-    const Vec2 half = halfView();
     const Vec2 outside = (glm::abs(Vec2{seen}) - half * seen.z) / glm::sqrt(half * half + 1.0);
     return outside.x <= radius && outside.y <= radius;
 }

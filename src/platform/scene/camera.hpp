@@ -40,6 +40,9 @@ public:
     void onLoaded() override;
 };
 
+/// Whether a sphere, given in the eye's own frame, reaches into a view with that `halfView`.
+bool inFrustum(const Vec3& seen, double radius, const Vec2& half, double near, double far);
+
 /// The enabled cameras of active objects, in drawing order.
 std::vector<Camera*> cameras();
 /// Of those, the last that is `main`; or null.
