@@ -1,0 +1,9 @@
+#include "aids/hints/hint_manager.hpp"
+
+#include "platform/scene/classes.hpp"
+
+namespace quendral {
+
+REGISTER(HintManager) { type.singleton(); }
+
+}  // namespace quendral

@@ -1,0 +1,63 @@
+// The rig's frame, from top to bottom.
+#include "aids/notes/notes_manager.hpp"
+#include "aids/photo/camera_button.hpp"
+#include "controller/footsteps.hpp"
+#include "controller/view_blend.hpp"
+#include "dispatcher/drag.hpp"
+#include "dispatcher/taps.hpp"
+#include "platform/drawing/environment.hpp"
+#include "platform/paths/path_follower.hpp"
+#include "platform/scene/engine.hpp"
+#include "platform/ui/input.hpp"
+
+namespace quendral {
+namespace {
+
+/// The enabled look is the control itself, so a back control that looks disabled takes no press.
+void showBackControl(const RotateCam& player) {
+    if (!player.shouldActivateUI || player.sceneName == "New Game") return;
+    const bool works = player.backShouldWork && !instance<CameraButton>().camUsed;
+    thing("backON").setActive(works);
+    thing("backOFF").setActive(!works);
+}
+
+void turnSky(const RotateCam& player) {
+    if (const auto& sky = instance<Environment>().sky) sky->setFloat("_Rotation", gameTime() * player.skyRotateSpeed);
+}
+
+bool fingerLifted() {
+    if (input().touchCount() == 0) return false;
+    return input().touch(0).phase == TouchPhase::Ended || input().touch(0).phase == TouchPhase::Cancelled;
+}
+
+}  // namespace
+
+void RotateCam::update() {
+    releaseRotationLock(*this);
+    follower->moveToPath = true;
+    replayQueuedTap(*this);
+    playFootsteps(*this);
+    measureYaw(*this);
+    for (const Area* area : areasHere()) runIfAny(area->everyFrame);
+    showBackControl(*this);
+
+    dispatchTap(*this);
+
+    turnViewAtSaveMachine(*this);
+    dragView(*this);
+    followTouchPhase(*this);
+    if (bridgeMovement) SmoothStop(*this);
+    turnSky(*this);
+}
+
+void RotateCam::lateUpdate() {
+    if (std::exchange(brlrl, false)) {
+        auto& notes = instance<NotesManager>();
+        notes.currentNote = noteName;
+        notes.ShowNote();
+    }
+    if (fingerLifted()) blockUI = false;
+    blendView(*this);
+}
+
+}  // namespace quendral

@@ -1,0 +1,48 @@
+#include "dispatcher/marker.hpp"
+
+#include <algorithm>
+
+#include "dispatcher/taps.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/scene/classes.hpp"
+
+namespace quendral {
+
+void Marker::setLit(bool lit) {
+    glow->setActive(lit);
+    object().get<Collider>().setEnabled(lit);
+}
+
+void Marker::onLoaded() {
+    setLit(false);
+    instance<MarkerLights>().add(*this);
+}
+
+void MarkerLights::lateUpdate() {
+    std::vector<std::string_view> taps;
+    for (const Area* area : areasHere()) {
+        if (!rig().enabled() || !rig().raycastAllowed || !area->answersNow()) continue;
+        for (const TapWalk& row : area->walks) {
+            if (wouldAnswer(row)) taps.push_back(row.tap);
+        }
+        for (const TapRule& rule : area->taps) {
+            if (wouldAnswer(rule)) taps.insert(taps.end(), rule.tap.begin(), rule.tap.end());
+        }
+    }
+    light(std::move(taps));
+}
+
+void MarkerLights::onDisable() { light({}); }
+
+void MarkerLights::light(std::vector<std::string_view> taps) {
+    if (taps == lit_) return;
+    lit_ = std::move(taps);
+    for (const auto& marker : markers_) {
+        if (marker) marker->setLit(std::ranges::find(lit_, marker->name()) != lit_.end());
+    }
+}
+
+REGISTER(Marker) {}
+REGISTER(MarkerLights) { type.singleton(); }
+
+}  // namespace quendral
