@@ -3,7 +3,7 @@
 #include "controller/rotate_cam.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/storage/store.hpp"
-#include "platform/ui/text.hpp"
+#include "platform/ui/language.hpp"
 
 namespace quendral {
 

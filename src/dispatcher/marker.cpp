@@ -9,13 +9,21 @@
 namespace quendral {
 
 void Marker::setLit(bool lit) {
+    setEnabled(lit);
     glow->setActive(lit);
     object().get<Collider>().setEnabled(lit);
+    if (lit) lateUpdate();
 }
 
 void Marker::onLoaded() {
     setLit(false);
     instance<MarkerLights>().add(*this);
+}
+
+/// Near or far, a marker is as large on the screen as a fingertip.
+void Marker::lateUpdate() {
+    constexpr double sizeAtDistanceOne = 0.14;
+    object().setScale(Vec3{sizeAtDistanceOne * std::max(1.0, glm::distance(object().position(), rig().cam->position()))});
 }
 
 void MarkerLights::lateUpdate() {

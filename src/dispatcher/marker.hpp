@@ -16,6 +16,7 @@ public:
 
     void setLit(bool lit);
     void onLoaded() override;
+    void lateUpdate() override;
 };
 
 /// Lights the markers that the areas would answer now. All are dark while its own object is off.
