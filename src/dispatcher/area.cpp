@@ -7,8 +7,9 @@ namespace quendral {
 namespace {
 
 /// A tap goes through the zones in this order, and each sees what the earlier ones changed.
-constexpr std::string_view zoneOrder[] = {"Start",  "Crossroad", "AfterBridge", "InTemple",   "MountainCave", "GameEndPart",
-                                          "Ending", "",          "Dungeon",     "NatureZone", "WinterZone"};
+constexpr std::string_view zoneOrder[] = {"Start",        "Crossroad",   "AfterBridge", "InTemple",
+                                          "MountainCave", "GameEndPart", "Ending",      "",
+                                          "Dungeon",      "NatureZone",  "WinterZone"};
 
 std::vector<Area (*)()>& descriptions() {
     static std::vector<Area (*)()> list;

@@ -27,7 +27,7 @@ struct PuzzleOffer {
 
 /// What a tap on a marker does while another walk runs.
 enum class OnTheWay {
-    Queue,   ///< Waits for the arrival, then walks.
+    Queue,  ///< Waits for the arrival, then walks.
     Ignore,
     Walk,    ///< Walks at once.
     Forget,  ///< Displaces a waiting tap, but is never walked.

@@ -15,15 +15,34 @@ namespace {
 constexpr double bridgeSpeed = 23;
 
 /// On a lift a drag turns the view without taking it from the walk's blend, which a touch ends instead.
-const Names liftViewpoints = {"T_MountainFirstElevator", "T_MountainFirstElevatorUp", "T_MountainSecondElevator",
-    "T_MountainSecondElevatorUp", "T_MountainTeleportElevator", "T_MountainTeleportElevatorUp", "T_NatureZoneElevator",
-    "T_NatureZoneElevatorUp", "T_MountainCaveBigElevator", "T_MountainCaveBigElevatorUp", "T_MountainCaveBigRightElevator",
-    "T_MountainCaveBigRightElevatorUp", "T_MountainCaveBigLeftElevator", "T_MountainCaveBigLeftElevatorUp",
-    "T_MountainCaveBridgeElevator", "T_MountainCaveBridgeElevatorUp", "T_MountainCaveBridgeRightElevator",
-    "T_MountainCaveBridgeRightElevatorUp", "T_MountainCaveSwitchElevator", "T_MountainCaveSwitchElevatorUp",
-    "T_MountainCaveSecondSwitchElevator", "T_MountainCaveSecondSwitchElevatorUp", "T_DungeonDescent",
-    "T_DungeonDescentElevatorUp", "T_PortalsExitElevator", "T_PortalsExitElevator2", "T_PortalsExitElevator3",
-    "T_PortalsEnd"};
+const Names liftViewpoints = {"T_MountainFirstElevator",
+                              "T_MountainFirstElevatorUp",
+                              "T_MountainSecondElevator",
+                              "T_MountainSecondElevatorUp",
+                              "T_MountainTeleportElevator",
+                              "T_MountainTeleportElevatorUp",
+                              "T_NatureZoneElevator",
+                              "T_NatureZoneElevatorUp",
+                              "T_MountainCaveBigElevator",
+                              "T_MountainCaveBigElevatorUp",
+                              "T_MountainCaveBigRightElevator",
+                              "T_MountainCaveBigRightElevatorUp",
+                              "T_MountainCaveBigLeftElevator",
+                              "T_MountainCaveBigLeftElevatorUp",
+                              "T_MountainCaveBridgeElevator",
+                              "T_MountainCaveBridgeElevatorUp",
+                              "T_MountainCaveBridgeRightElevator",
+                              "T_MountainCaveBridgeRightElevatorUp",
+                              "T_MountainCaveSwitchElevator",
+                              "T_MountainCaveSwitchElevatorUp",
+                              "T_MountainCaveSecondSwitchElevator",
+                              "T_MountainCaveSecondSwitchElevatorUp",
+                              "T_DungeonDescent",
+                              "T_DungeonDescentElevatorUp",
+                              "T_PortalsExitElevator",
+                              "T_PortalsExitElevator2",
+                              "T_PortalsExitElevator3",
+                              "T_PortalsEnd"};
 
 /// The yaw in the form in which the destination's range is given.
 double comparableYaw(const RotateCam& player) { return player.useBetterAngle ? player.betterAngle : player.angle; }

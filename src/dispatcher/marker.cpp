@@ -23,7 +23,8 @@ void Marker::onLoaded() {
 /// Near or far, a marker is as large on the screen as a fingertip.
 void Marker::lateUpdate() {
     constexpr double sizeAtDistanceOne = 0.14;
-    object().setScale(Vec3{sizeAtDistanceOne * std::max(1.0, glm::distance(object().position(), rig().cam->position()))});
+    object().setScale(
+        Vec3{sizeAtDistanceOne * std::max(1.0, glm::distance(object().position(), rig().cam->position()))});
 }
 
 void MarkerLights::lateUpdate() {

@@ -89,7 +89,8 @@ bool wouldAnswer(const TapWalk& row) {
 }
 
 bool wouldAnswer(const TapRule& rule) {
-    return rule.at.anyOr(rig().lastCollider) && (rig().itemActionsAllowed || !rule.needsItemActions) && holds(rule.when);
+    return rule.at.anyOr(rig().lastCollider) && (rig().itemActionsAllowed || !rule.needsItemActions) &&
+           holds(rule.when);
 }
 
 TapWalk replayOf(const TapWalk& row) {

@@ -15,8 +15,8 @@ struct Handler {
 };
 
 constexpr Handler clipsOnTheRig[] = {
-    {"PlayButtonClickAudio", "buttonClick"}, {"PlayButtonClick1Audio", "buttonClick1"},
-    {"PlayCallBellAudio", "callBell"},       {"PlayLiftSoundAudio", "liftSound"},
+    {"PlayButtonClickAudio", "buttonClick"},  {"PlayButtonClick1Audio", "buttonClick1"},
+    {"PlayCallBellAudio", "callBell"},        {"PlayLiftSoundAudio", "liftSound"},
     {"PlayPortalMixSound", "portalMixSound"},
 };
 
@@ -116,7 +116,8 @@ REGISTER(AnimationManager) {
     type.singleton();
     describeSounds(type);
     for (const Handler row : releases) {
-        type.operation(row.operation, [row](AnimationManager& self) { self.thisAnimator().setBool(row.subject, false); });
+        type.operation(row.operation,
+                       [row](AnimationManager& self) { self.thisAnimator().setBool(row.subject, false); });
     }
     OPERATION(ShakeCamera);
     type.operation("StopCameraShake", [](AnimationManager&, double time) { AnimationManager::StopCameraShake(time); });
