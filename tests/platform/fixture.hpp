@@ -11,22 +11,9 @@
 
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/storage/temporary_folder.hpp"
 
 namespace quendral {
-
-/// A folder that is removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& path() const { return path_; }
-    void write(const std::string& file, const std::string& contents) const;
-
-private:
-    std::string path_;
-};
 
 class World {
 public:

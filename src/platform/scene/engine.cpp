@@ -6,9 +6,12 @@
 
 #include "platform/animation/animator.hpp"
 #include "platform/loading/world.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/physics/pointer_events.hpp"
 #include "platform/scene/lifecycle.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scheduler.hpp"
+#include "platform/scene/visibility.hpp"
 #include "platform/storage/store.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/input.hpp"
@@ -67,9 +70,11 @@ void Engine::step() {
     hooks.runFirstFrames();
     input().beginFrame();
     sendInterfaceEvents();
+    sendPointerEvents();
 
     if (timeScale > 0) {
         hooks.run(Lifecycle::FixedUpdate);
+        stepPhysics();
     }
 
     hooks.run(Lifecycle::Update);
@@ -77,6 +82,7 @@ void Engine::step() {
     hooks.run(Lifecycle::Animate);
     stepAnimators();
     hooks.run(Lifecycle::LateUpdate);
+    tellVisibility();
 
     state_->scene.removeDestroyed();
     commitStore();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/classes.hpp"
+#include "platform/scene/visibility.hpp"
 
 namespace quendral {
 namespace {
@@ -30,7 +31,9 @@ bool Lifecycle::mayRun(const Component& component) {
 }
 
 void Lifecycle::create(Component& component) {
-    if (mayRun(component) && !std::exchange(component.life_.created, true)) component.onCreate();
+    if (!mayRun(component) || std::exchange(component.life_.created, true)) return;
+    if (component.type().hooks & ClassInfo::Visibility) watchVisibility(component);
+    component.onCreate();
 }
 
 void Lifecycle::refresh(Component& component) {
