@@ -1,1 +1,53 @@
-int main() { return 0; }
+// playtest: plays the game from a Lua script, without a display and as fast as it can.
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/loading/project.hpp"
+#include "platform/storage/temporary_folder.hpp"
+#include "script.hpp"
+#include "session.hpp"
+
+namespace quendral {
+
+namespace {
+
+void describeOptions(CLI::App& app, PlaytestOptions& options) {
+    app.add_option("--data", options.dataFolder, "The data folder; by default a fresh temporary one");
+    app.add_option("--world", options.worldFolder, "The world folder");
+    app.add_option("--seed", options.seed, "Seeds the game's random numbers");
+    app.add_flag("--taps-only", options.tapsOnly, "Leaves out set, store, call and load_scene");
+    app.add_option("--shots", options.shotsFolder, "Writes a picture here at each first arrival at a viewpoint");
+    app.add_flag("--timing", options.timing, "Ends with how long things took");
+    app.add_option("script", options.script, "The Lua script")->required();
+    app.add_option("arguments", options.arguments, "The script's arguments");
+    app.positionals_at_end();
+}
+
+int play(PlaytestOptions options) {
+    if (options.dataFolder.empty()) {
+        // Static, so that it also goes when the script calls os.exit.
+        static const TemporaryFolder data;
+        options.dataFolder = data.path();
+    }
+    Session session(options);
+    const std::optional<std::string> failure = runScript(session);
+    if (options.timing) session.printTiming();
+    if (failure) std::cerr << *failure << '\n';
+    return failure ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+
+}  // namespace quendral
+
+int main(int argc, char** argv) try {
+    quendral::PlaytestOptions options{.program = argv[0], .worldFolder = quendral::defaultWorldFolder()};
+    CLI::App app("Plays Quendral from a Lua script.", "playtest");
+    quendral::describeOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
+    return quendral::play(options);
+} catch (const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,153 @@
+#include "commands.hpp"
+
+#include <lauxlib.h>
+#include <lua.h>
+
+#include "aim.hpp"
+#include "failure.hpp"
+#include "finger.hpp"
+#include "lua_values.hpp"
+#include "paths.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/services/reported.hpp"
+#include "platform/ui/input.hpp"
+#include "rig.hpp"
+#include "session.hpp"
+
+namespace quendral {
+
+namespace {
+
+constexpr int inventorySlots = 5;
+
+std::string text(lua_State* lua, int index) { return luaL_checkstring(lua, index); }
+Vec2 pair(lua_State* lua, int index) { return {luaL_checknumber(lua, index), luaL_checknumber(lua, index + 1)}; }
+Value listOf(const std::vector<std::string>& texts) { return Value::List(texts.begin(), texts.end()); }
+
+/// Where to touch what the first argument names.
+Vec2 target(Session& session, lua_State* lua) {
+    return lua_isnil(lua, 1) ? input().screenSize() / 2.0 : reach(session, text(lua, 1));
+}
+
+Value tapNamed(Session& session, const std::string& name) {
+    stroke(session, reach(session, name), {}, 0);
+    return {};
+}
+
+Value launch(Session& session, lua_State* lua) {
+    const Value options = toValue(lua, 1);
+    const Value* language = nullptr;
+    if (options.is(Value::Kind::Map) || !options.oneOrMany().empty()) {
+        options.allowKeys({"language"});
+        language = options.find("language");
+    }
+    if (language) {
+        session.launch(language->text());
+    } else {
+        session.launch();
+    }
+    return {};
+}
+
+Value hold(Session& session, lua_State* lua) {
+    const double seconds = luaL_checknumber(lua, 2);
+    stroke(session, target(session, lua), {}, seconds);
+    return {};
+}
+
+Value drag(Session& session, lua_State* lua) {
+    const Vec2 offset = pair(lua, 2);
+    const double seconds = luaL_optnumber(lua, 4, 0);
+    stroke(session, target(session, lua), offset, seconds);
+    return {};
+}
+
+Value choose(Session& session, lua_State* lua) {
+    const std::string item = text(lua, 1);
+    Value::List cells;
+    for (int slot = 1; slot <= inventorySlots; ++slot) {
+        const Value& cell = cells.emplace_back(gameField("SaveManager", fmt::format("CellItem{}", slot)));
+        if (cell.is(Value::Kind::Text) && cell.text() == item) {
+            return tapNamed(session, fmt::format("Inventory{}Button", slot));
+        }
+    }
+    fail("no slot holds {}; they hold {}", item, Value(cells).toString());
+}
+
+Value waitUntil(Session& session, lua_State* lua) {
+    luaL_checktype(lua, 1, LUA_TFUNCTION);
+    const double seconds = luaL_checknumber(lua, 2);
+    const auto holds = [lua] {
+        lua_pushvalue(lua, 1);
+        lua_call(lua, 0, 1);
+        const bool result = lua_toboolean(lua, -1);
+        lua_pop(lua, 1);
+        return result;
+    };
+    if (session.waitUntil(holds, seconds)) return {};
+    if (!session.running()) fail("the game has quit");
+    fail("timed out after {} s", seconds);
+}
+
+Value storeKey(Session& session, lua_State* lua) {
+    session.progress().set(text(lua, 1), toValue(lua, 2));
+    if (!session.progress().commit()) fail("the store cannot be written");
+    return {};
+}
+
+Value call(Session& /*session*/, lua_State* lua) {
+    Value::List arguments;
+    for (int index = 2; index <= lua_gettop(lua); ++index) arguments.push_back(toValue(lua, index));
+    callPath(text(lua, 1), arguments);
+    return {};
+}
+
+/// A command that gives nothing back.
+template <auto Action> Value act(Session& session, lua_State* lua) {
+    Action(session, lua);
+    return {};
+}
+
+void touch(Session& session, lua_State* lua) { rawTouch(session, text(lua, 1), pair(lua, 2)); }
+void wait(Session& session, lua_State* lua) { session.wait(luaL_checknumber(lua, 1)); }
+void settle(Session& session, lua_State* /*lua*/) { session.settle(); }
+void shot(Session& /*session*/, lua_State* lua) { saveScreen(text(lua, 1)); }
+void set(Session& /*session*/, lua_State* lua) { setPath(text(lua, 1), toValue(lua, 2)); }
+void loadScene(Session& session, lua_State* lua) { session.loadScene(text(lua, 1)); }
+
+constexpr unsigned needsGame = Command::NeedsGame;
+constexpr unsigned arranges = Command::Arranges;
+
+constexpr Command table[]{
+    {"launch", 0, launch},
+    {"tap", needsGame, [](Session& session, lua_State* lua) { return tapNamed(session, text(lua, 1)); }},
+    {"hold", needsGame, hold},
+    {"drag", needsGame, drag},
+    {"back", needsGame, [](Session& session, lua_State*) { return tapNamed(session, "BackButton"); }},
+    {"choose", needsGame, choose},
+    {"touch", needsGame, act<touch>},
+    {"wait", needsGame, act<wait>},
+    {"settle", needsGame, act<settle>},
+    {"wait_until", needsGame, waitUntil},
+
+    {"get", needsGame, [](Session&, lua_State* lua) { return getPath(text(lua, 1)); }},
+    {"stored", 0, [](Session& session, lua_State* lua) { return session.progress().show(text(lua, 1)); }},
+    {"stored_keys", 0, [](Session& session, lua_State*) { return listOf(session.progress().keys()); }},
+    {"scene", needsGame, [](Session&, lua_State*) { return Value(scene().name()); }},
+    {"running", 0, [](Session& session, lua_State*) { return Value(session.running()); }},
+    {"tappable", needsGame, [](Session&, lua_State*) { return listOf(tappableNames()); }},
+    {"reported", 0, [](Session&, lua_State*) { return listOf(reported()); }},
+    {"collisions", 0, [](Session& session, lua_State*) { return listOf(session.takeCollisions()); }},
+    {"shot", needsGame, act<shot>},
+
+    {"set", needsGame | arranges, act<set>},
+    {"store", arranges, storeKey},
+    {"call", needsGame | arranges, call},
+    {"load_scene", arranges, act<loadScene>},
+};
+
+}  // namespace
+
+std::span<const Command> commands() { return table; }
+
+}  // namespace quendral

@@ -1,0 +1,62 @@
+// The game as a script drives it: launches, frames and waiting.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "collisions.hpp"
+#include "options.hpp"
+#include "platform/scene/engine.hpp"
+#include "platform/storage/store.hpp"
+#include "shots.hpp"
+#include "timing.hpp"
+
+namespace quendral {
+
+class Session {
+public:
+    explicit Session(PlaytestOptions options);
+
+    const PlaytestOptions& options() const { return options_; }
+
+    void launch(const std::string& language = "English");
+    void loadScene(const std::string& name);
+    bool launched() const { return engine_ != nullptr; }
+    bool running() const { return engine_ && engine_->running(); }
+    void requireLaunch() const;
+
+    /// One frame; none once the game has quit.
+    void step();
+    void wait(double seconds);
+    /// False when the time runs out, or the game quits, first.
+    bool waitUntil(const std::function<bool()>& done, double seconds);
+    void settle();
+
+    /// The game's store, or while there is no game the one that the next launch will find.
+    Store& progress();
+    std::vector<std::string> takeCollisions();
+
+    /// Fails with the faults that the game has reported since the last check.
+    void checkFaults();
+    /// Remains even if the script caught the error.
+    const std::string& firstFault() const { return firstFault_; }
+
+    void printTiming() const;
+
+private:
+    void enter(const std::string& sceneName);
+
+    PlaytestOptions options_;
+    std::vector<std::string> faults_;
+    std::string firstFault_;
+    std::optional<Store> storeBeforeLaunch_;
+    std::unique_ptr<Engine> engine_;
+    std::optional<ArrivalShots> shots_;
+    std::optional<CollisionWatch> collisions_;
+    double gameSeconds_ = 0;
+    Stopwatch wallClock_;
+    Durations steps_;
+};
+
+}  // namespace quendral
