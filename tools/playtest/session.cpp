@@ -51,11 +51,14 @@ void Session::requireLaunch() const {
 
 void Session::step() {
     if (!running()) return;
+    const bool wasLoading = engine_->loading();
     const Stopwatch watch;
     engine_->step();
     if (options_.timing) steps_.add(watch);
     gameSeconds_ += frameSeconds;
     checkFaults();
+    // Like the player, a script never sees a scene before its first frame has set it up.
+    if (wasLoading && !engine_->loading()) return step();
     if (shots_) shots_->afterFrame();
     if (collisions_) collisions_->afterFrame();
 }
