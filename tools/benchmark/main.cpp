@@ -1,13 +1,14 @@
-// Measures a load and an idle step on a generated scene, and whether idle objects add to the step.
+// Measures a load and an idle step on a generated scene, and whether idle objects add to the step; then drawing.
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "drawing.hpp"
 #include "platform/scene/engine.hpp"
+#include "stopwatch.hpp"
 
 namespace quendral {
 namespace {
@@ -40,12 +41,6 @@ void writeWorld(const std::filesystem::path& folder, int objectCount) {
         file << fmt::format("    - {{name: Thing{}, at: [{}, 0, {}], yaw: {}, box: [1, 2, 1]{}}}\n", index,
                             index % objectsInZone * 5, index / objectsInZone * 5, index % 360, componentsOf(index));
     }
-}
-
-template <class Work> double secondsFor(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 double medianStep(Engine& running) {
@@ -85,6 +80,7 @@ int main() {
     int status = EXIT_SUCCESS;
     try {
         for (const int count : {objects, 10 * objects}) measure(folder + "/" + std::to_string(count), count);
+        measureDrawing(folder + "/drawing");
     } catch (const std::exception& error) {
         logLine(error.what());
         status = EXIT_FAILURE;

@@ -1,0 +1,112 @@
+#include "platform/host/window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/scene/engine.hpp"
+#include "platform/ui/input.hpp"
+
+namespace quendral {
+
+namespace {
+
+constexpr long mouseFinger = -1;
+constexpr int usualWidth = 540;
+constexpr int usualHeight = 960;
+
+}  // namespace
+
+PixelRect screenWithin(int width, int height) {
+    const int shownWidth = std::clamp(static_cast<int>(height * screenWidth / leastScreenHeight), 1, std::max(width, 1));
+    const int shownHeight = std::clamp(static_cast<int>(width * mostScreenHeight / screenWidth), 1, std::max(height, 1));
+    return {(width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight};
+}
+
+Window::Window(int width, int height) : display_(Display::Kind::Shown, width, height) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::Window() : Window(usualWidth, usualHeight) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(display_.window()), &desktop) != 0) return;
+    const int height = desktop.h * 9 / 10;
+    if (height >= usualHeight) return;
+    SDL_SetWindowSize(display_.window(), height * usualWidth / usualHeight, height);
+    SDL_SetWindowPosition(display_.window(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Window::poll() {
+    SDL_PumpEvents();
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(display_.window(), &width, &height);
+    pixels_ = {width, height};
+    screen_ = screenWithin(width, height);
+    input().setScreenHeight(screenWidth * screen_.height / screen_.width);
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: engine().quit(); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().cancelAll();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            point(mouseFinger, event.type == SDL_MOUSEBUTTONDOWN, mouseFraction(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION: input().move(mouseFinger, toScreen(mouseFraction(event.motion.x, event.motion.y))); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            point(event.tfinger.fingerId, event.type == SDL_FINGERDOWN, {event.tfinger.x, event.tfinger.y});
+            break;
+        case SDL_FINGERMOTION: input().move(event.tfinger.fingerId, toScreen({event.tfinger.x, event.tfinger.y})); break;
+        default: break;
+    }
+}
+
+void Window::point(long finger, bool down, Vec2 fraction) {
+    const Vec2 position = toScreen(fraction);
+    if (!down) {
+        input().move(finger, position);
+        input().release(finger);
+    } else if (position == glm::clamp(position, Vec2{0}, input().screenSize())) {
+        input().press(finger, position);
+    }
+}
+
+Vec2 Window::mouseFraction(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(display_.window(), &width, &height);
+    return (Vec2(x, y) + 0.5) / Vec2(width, height);
+}
+
+/// From fractions of the window, counted from its top left corner.
+Vec2 Window::toScreen(Vec2 fraction) const {
+    const Vec2 pixel = Vec2(fraction.x, 1 - fraction.y) * pixels_ - Vec2(screen_.left, screen_.bottom);
+    return pixel / Vec2(screen_.width, screen_.height) * input().screenSize();
+}
+
+void Window::draw() {
+    if (SDL_GetWindowFlags(display_.window()) & SDL_WINDOW_MINIMIZED) return;
+    paintScreen(display_.gpu(), screen_);
+    SDL_GL_SwapWindow(display_.window());
+}
+
+void Window::tell(const std::string& message) {
+    input().cancelAll();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quendral", message.c_str(), display_.window());
+}
+
+void openOutside(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) logLine("cannot open " + address + ": " + SDL_GetError());
+}
+
+}  // namespace quendral

@@ -1,0 +1,44 @@
+// The game's window: shows the scene and feeds touches and the mouse to the input.
+#pragma once
+
+#include <string>
+
+#include "platform/host/display.hpp"
+#include "platform/host/painter.hpp"
+#include "platform/scene/math.hpp"
+
+union SDL_Event;
+
+namespace quendral {
+
+/// The middle of a window of that size, cut to the proportions that the game is laid out for.
+PixelRect screenWithin(int width, int height);
+
+class Window {
+public:
+    /// Throws as Display does.
+    Window(int width, int height);
+    /// As large as suits the desktop.
+    Window();
+
+    /// Hands what has happened to the Engine; closing the window quits it.
+    void poll();
+    void draw();
+    /// Waits until the player has read it.
+    void tell(const std::string& message);
+
+private:
+    void handle(const SDL_Event& event);
+    void point(long finger, bool down, Vec2 fraction);
+    Vec2 mouseFraction(int x, int y) const;
+    Vec2 toScreen(Vec2 fraction) const;
+
+    Display display_;
+    Vec2 pixels_{1};
+    PixelRect screen_;
+};
+
+/// Hands an address to the system's browser or store.
+void openOutside(const std::string& address);
+
+}  // namespace quendral
