@@ -30,8 +30,10 @@ Window openWindow(const std::optional<std::string>& size) {
     int height = 0;
     char between = 0;
     text >> width >> between >> height;
-    if (text.fail() || !text.eof() || between != 'x' || std::min(width, height) < 100 || std::max(width, height) > 8192) {
-        throw std::runtime_error("--size: '" + *size + "' is not WIDTHxHEIGHT with both from 100 to 8192, such as 540x960");
+    if (text.fail() || !text.eof() || between != 'x' || std::min(width, height) < 100 ||
+        std::max(width, height) > 8192) {
+        throw std::runtime_error("--size: '" + *size +
+                                 "' is not WIDTHxHEIGHT with both from 100 to 8192, such as 540x960");
     }
     return {width, height};
 }
@@ -90,7 +92,9 @@ void play(EngineOptions options, const std::optional<std::string>& size) {
 }  // namespace quendral
 
 int main(int argc, char** argv) try {
-    quendral::EngineOptions options{.worldFolder = quendral::defaultWorldFolder(), .systemLanguage = quendral::systemLanguage(), .seed = std::random_device{}()};
+    quendral::EngineOptions options{.worldFolder = quendral::defaultWorldFolder(),
+                                    .systemLanguage = quendral::systemLanguage(),
+                                    .seed = std::random_device{}()};
     std::optional<std::string> size;
     CLI::App app("Quendral, a puzzle adventure.", "quendral");
     app.add_option("--data", options.dataFolder, "The folder for progress and photos")->type_name("DIR");

@@ -64,7 +64,8 @@ void measureDrawing(const std::string& folder) {
     std::ranges::sort(samples);
     const auto inView = [](const Renderer* thing) { return mainCamera()->sees(thing->object().position(), 0); };
     fmt::print("{} objects in view at {}x{}, read back: median {:.1f} ms, best {:.1f} ms\n",
-               std::ranges::count_if(Renderer::roster(), inView), width, height, samples[samples.size() / 2] * 1e3, samples[0] * 1e3);
+               std::ranges::count_if(Renderer::roster(), inView), width, height, samples[samples.size() / 2] * 1e3,
+               samples[0] * 1e3);
 }
 
 }  // namespace quendral

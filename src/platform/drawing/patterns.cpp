@@ -157,7 +157,7 @@ Vec2 clouds(Vec2 p) {
 constexpr std::array<PatternStyle, 24> styles{{
     {plain, 1, false},   {grass, 14, true},   {rock, 16, true},   {sand, 14, true},   {snow, 18, true},
     {planks, 8, false},  {bricks, 10, false}, {tiles, 14, false}, {panels, 9, false}, {grid, 8, false},
-    {stripes, 5, false}, {leaves, 9, false},  {bark, 6, false},   {metal, 6, false},  {lava, 24, true},
+    {stripes, 5, false}, {leaves, 9, false},  {bark, 6, false},   {metal, 6, false},  {lava, 14, true},
     {water, 20, true},   {field, 6, false},   {swirl, 0, false},  {halo, 0, false},   {smoke, 0, false},
     {beam, 0, false},    {clouds, 60, false}, {plain, 1, false},  {shadow, 0, false},
 }};

@@ -17,7 +17,8 @@ public:
     int framesFor(double seconds) {
         owed_ = std::min(owed_ + seconds / frameSeconds, double{mostFramesAtOnce});
         // Without the leeway a display of the game's own rate would jitter between no frame and two.
-        const int frames = std::abs(owed_ - 1) < 0.75 && seconds > 0.75 * frameSeconds ? 1 : std::max(static_cast<int>(owed_), 0);
+        const int frames =
+            std::abs(owed_ - 1) < 0.75 && seconds > 0.75 * frameSeconds ? 1 : std::max(static_cast<int>(owed_), 0);
         owed_ -= frames;
         return frames;
     }

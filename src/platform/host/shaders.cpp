@@ -69,7 +69,7 @@ void main() {
     light += sunColor * (0.8 * max(sunward, 0.0) + 0.1 * sunward + 0.1);
     float height = (axes * corner).y / dot(abs(vec3(axisX.y, axisY.y, axisZ.y)), vec3(1.0001) + 1e-6);
     light *= 1.0 + 0.24 * min(ownFinish.y, 1.0) * (height - 0.1) * (1.0 - normal.y * normal.y);
-    light = mix(light, vec3(0.72 + 0.38 * abs(dot(normal, normalize(position)))), ownColor2.w);
+    light = mix(light, vec3(0.86 + 0.26 * abs(dot(normal, normalize(position))) + 0.14 * sunward), ownColor2.w);
 #endif
 }
 )";

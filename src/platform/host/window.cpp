@@ -18,8 +18,10 @@ constexpr int usualHeight = 960;
 }  // namespace
 
 PixelRect screenWithin(int width, int height) {
-    const int shownWidth = std::clamp(static_cast<int>(height * screenWidth / leastScreenHeight), 1, std::max(width, 1));
-    const int shownHeight = std::clamp(static_cast<int>(width * mostScreenHeight / screenWidth), 1, std::max(height, 1));
+    const int shownWidth =
+        std::clamp(static_cast<int>(height * screenWidth / leastScreenHeight), 1, std::max(width, 1));
+    const int shownHeight =
+        std::clamp(static_cast<int>(width * mostScreenHeight / screenWidth), 1, std::max(height, 1));
     return {(width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight};
 }
 
@@ -66,7 +68,9 @@ void Window::handle(const SDL_Event& event) {
         case SDL_FINGERUP:
             point(event.tfinger.fingerId, event.type == SDL_FINGERDOWN, {event.tfinger.x, event.tfinger.y});
             break;
-        case SDL_FINGERMOTION: input().move(event.tfinger.fingerId, toScreen({event.tfinger.x, event.tfinger.y})); break;
+        case SDL_FINGERMOTION:
+            input().move(event.tfinger.fingerId, toScreen({event.tfinger.x, event.tfinger.y}));
+            break;
         default: break;
     }
 }
