@@ -53,6 +53,13 @@ void passOnMessages(Window& window) {
     }
 }
 
+/// A scene is not fit to be seen or heard until its first frame has restored it.
+void step(Engine& game) {
+    const bool wasLoading = game.loading();
+    game.step();
+    if (wasLoading && !game.loading()) game.step();
+}
+
 void runFrames(Engine& game, Window& window) {
     Loudspeaker loudspeaker;
     FrameClock clock;
@@ -62,7 +69,7 @@ void runFrames(Engine& game, Window& window) {
         const auto now = std::chrono::steady_clock::now();
         const int frames = clock.framesFor(Seconds(now - std::exchange(before, now)).count());
         for (int frame = 0; frame < frames && game.running(); ++frame) {
-            game.step();
+            step(game);
             loudspeaker.update();
         }
         if (frames > 0) {

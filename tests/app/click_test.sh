@@ -25,7 +25,8 @@ if [ $# = 1 ]; then
     unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
     refused "no display" env SDL_VIDEODRIVER=x11,offscreen "$program" --data "$work/data"
     refused "WIDTHxHEIGHT" "$program" --size 540
-    SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null \
+    # Closing the window unloads the driver, whose leaks can then no longer be told by its name.
+    LSAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null \
         xvfb-run -a -s "-screen 0 ${width}x${height}x24 -fbdir $work -noreset" "$0" "$program" "$work"
     exit
 fi

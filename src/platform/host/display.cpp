@@ -21,12 +21,25 @@ bool showsNothing() {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+/// Without a runtime folder there is no Wayland, and trying it prints a complaint of its own.
+void skipAbsentWayland() {
+    if (SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY")) return;
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string driver = SDL_GetVideoDriver(index);
+        if (driver != "wayland") drivers += driver + ",";
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 }  // namespace
 
 Display::Video::Video(Kind kind) {
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        skipAbsentWayland();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display");
     if (kind == Kind::Shown && showsNothing()) {

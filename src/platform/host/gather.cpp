@@ -91,7 +91,7 @@ void addShape(Gathered& into, const View& view, const Renderer& renderer) {
         return distanceTo(box, light->object().position()) < light->range;
     };
     if (piece.batch.features & Lit) {
-        if (surface.edges > 0 && hasEdges(renderer.shape)) piece.batch.features |= Edged;
+        if (surface.edges > 0 && detail != Detail::Coarse && hasEdges(renderer.shape)) piece.batch.features |= Edged;
         if (std::ranges::any_of(view.lights, reaches)) piece.batch.features |= Lamplit;
     }
     if (surface.blend == Blend::Opaque) {

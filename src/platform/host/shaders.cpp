@@ -159,6 +159,7 @@ void main() {
     paint.rgb += sheen * (finish.x * min(4.0 * paint.a, 1.0));
 #endif
     float haze = clamp((away - fog.x) * fog.y, 0.0, 1.0) * finish.z;
+    haze *= mix(1.0, haze, min(color2.w, 1.0));  // What glows carries further.
     paint.a *= finish.w;
     pixel = vec4(mix(paint.rgb, fogColor * paint.a, haze * (1.5 - 0.5 * haze)), paint.a);
 }
