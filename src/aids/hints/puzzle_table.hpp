@@ -1,0 +1,44 @@
+// Every puzzle that the hint drone knows: its flag, what a save keeps of it, its hint and its quick solution's flight.
+#pragma once
+
+#include "aids/hints/hint_manager.hpp"
+
+namespace quendral {
+
+/// What comes back after a load: that the drone helped with the puzzle, and that it is solved.
+enum class Kept { Both, UseOnly, Nothing };
+
+struct Hint {
+    std::string_view pictures;  ///< With "Hint1" and "Hint2", the names of its materials; none for no hint.
+    double fontSize = 0;
+    double russianFontSize = fontSize;
+    std::string_view face = "hintyLaughFace";
+};
+
+struct DroneTarget {
+    std::string_view id;
+    Names at;  ///< None for anywhere.
+};
+
+struct DroneFlight {
+    /// None for no quick solution. Where none suits the viewpoint, the drone solves the puzzle without flying.
+    std::vector<DroneTarget> targets;
+    double tolerance = 0.2;
+    double speed = 0.7;
+    Names alsoSolves;
+};
+
+struct Puzzle {
+    std::string_view key;
+    bool HintManager::*completed = nullptr;
+    Kept kept = Kept::Both;
+    bool silentOnceSolved = false;  ///< The drone has no signal then, even while it is the current puzzle.
+    Hint hint;
+    DroneFlight flight;
+};
+
+const std::vector<Puzzle>& allPuzzles();
+/// Null for "null" and for anything else that is not a puzzle's key.
+const Puzzle* findPuzzle(std::string_view key);
+
+}  // namespace quendral
