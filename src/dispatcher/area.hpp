@@ -7,6 +7,7 @@
 // toward "WayPoint_ToCrystals", and the way back is "Path_FromCrystals" toward "WayPoint_FromCrystals".
 #pragma once
 
+#include "aids/hints/hint_manager.hpp"
 #include "controller/rotate_cam.hpp"
 #include "controller/walk.hpp"
 
@@ -16,9 +17,6 @@ struct Tap {
     std::string name;
     Ref<Object> object;
 };
-
-/// What the hint drone can do for a puzzle.
-enum class Help { Both, HintOnly, QuickOnly, AsBefore };
 
 struct PuzzleOffer {
     std::string_view key;

@@ -90,7 +90,8 @@ void setPuzzle(std::string_view key, Help help = Help::AsBefore);
 void allowHelp(Help help);
 /// Clears `currentMaze` only; setPuzzle(noPuzzle) clears both.
 void leavePuzzle();
-/// Sets its completed flag and leaves it.
+void markSolved(std::string_view key);
+/// Marks it as solved and leaves it.
 void completePuzzle(std::string_view key);
 
 class QuickSolutionEntry {

@@ -1,0 +1,70 @@
+#include "aids/hints/drone_screens.hpp"
+
+#include "aids/hints/puzzle_table.hpp"
+#include "aids/hints/quick_solution.hpp"
+#include "controller/rotate_cam.hpp"
+
+namespace quendral {
+namespace {
+
+constexpr std::string_view quickScreen = "hintScreenEasySolution";
+constexpr std::string_view hintScreen = "hintScreenHint";
+constexpr std::string_view quickSignal = "hintScreenEasySolutionMaterial";
+constexpr std::string_view hintSignal = "hintScreenHintMaterial";
+constexpr std::string_view noSignal = "hintScreenNoSignal";
+
+bool diamondIsMissing() {
+    return false;  // ITEMS
+}
+
+bool itemsAreBanned() {
+    return rig().at("T_StoryTunnelDoor");  // ITEMS
+}
+
+bool hasSignal() {
+    const Puzzle* puzzle = findPuzzle(hints().currentMaze);
+    return puzzle && !(puzzle->silentOnceSolved && solved(puzzle->key));
+}
+
+void showRefusal(const std::string& left, const std::string& right) {
+    hideDroneButtons();
+    if (rig().language == "English") showOnDroneScreens(left + "ENG", right + "ENG");
+    if (rig().language == "Russian") showOnDroneScreens(left + "RUS", right + "RUS");
+}
+
+}  // namespace
+
+void showOnDroneScreens(std::string_view left, std::string_view right) {
+    setMaterial(quickScreen, left);
+    setMaterial(hintScreen, right);
+}
+
+void hideDroneButtons() { hide({"quickSolutionButton", "hintSolutionButton"}); }
+
+void chooseDroneScreens() {
+    const bool signal = hasSignal();
+    showOnDroneScreens(signal ? quickSignal : noSignal, signal ? hintSignal : noSignal);
+    setMaterial("hinty", signal ? "hintyHappyFace" : "hintySadFace");
+    if (diamondIsMissing()) {
+        showRefusal("hintScreenNeedMaterial", "hintScreenDiamondMaterial");
+    } else if (itemsAreBanned()) {
+        showRefusal("hintScreenNoMaterial", "hintScreenItemsMaterial");
+    }
+}
+
+void refreshDroneScreens() {
+    if (diamondIsMissing() || itemsAreBanned()) return;
+    const bool atPuzzle = hints().currentMaze != noPuzzle;
+    const bool quick = rig().quickSolutionCanBeUsed && (!atPuzzle || quickSolutionAtHand());
+    if (!quick || atPuzzle) {
+        setMaterial(quickScreen, quick ? quickSignal : noSignal);
+        thing("quickSolutionButton").setActive(quick);
+    }
+    const bool hint = rig().hintSolutionCanBeUsed;
+    if (!hint || atPuzzle) {
+        setMaterial(hintScreen, hint ? hintSignal : noSignal);
+        show("hintSolutionButton");
+    }
+}
+
+}  // namespace quendral

@@ -1,0 +1,74 @@
+// A hint: the drone lifts its screens, shows two pictures on them and has its say below.
+#include <algorithm>
+
+#include "aids/hints/drone_screens.hpp"
+#include "aids/hints/puzzle_table.hpp"
+#include "aids/photo/gallery_view_mode.hpp"
+#include "controller/layers.hpp"
+#include "controller/rotate_cam.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/loading/texts.hpp"
+#include "puzzles/animation_manager.hpp"
+
+namespace quendral {
+namespace {
+
+// A point of the table's font sizes is two pixels, within the sizes that read well.
+constexpr double pixelsPerPoint = 2;
+constexpr double smallestLetters = 42;
+constexpr double largestLetters = 56;
+
+bool screensAtRest() {
+    const Animator& screens = animator("hintyScreensAnim");
+    return screens.state().normalizedTime > 1 && !screens.inTransition();
+}
+
+void showPanel(bool shown) {
+    rig().inInspectItemsMode = hints().hintyDisassembled = shown;
+    rig().InventoryCanvas->get<Canvas>().planeDistance = shown ? 10000 : 1.2;
+    rig().canvas->layer = shown ? undrawnLayer : interfaceLayer;
+    for (const char* part : {"hintBlackScreenAnim", "hintTextAnim", "hintyScreensAnim"}) {
+        animator(part).setBool("activate", shown);
+    }
+}
+
+void writeHint(Wording& wording, double fontSize) {
+    Text& text = named<Text>("hintText");
+    const Vec2 box = text.size * text.object().localScale().x;
+    const double scale = std::clamp(fontSize * pixelsPerPoint, smallestLetters, largestLetters) / fontSize;
+    text.object().setLocalScale(Vec3{scale});
+    text.size = box / scale;
+    text.fontSize = fontSize;
+    text.wording = wording;
+    text.takeWording();
+}
+
+}  // namespace
+
+void HintManager::HintSolution() {
+    if (!rig().hintSolutionCanBeUsed) return;
+    recordUse();
+    const Puzzle* puzzle = findPuzzle(currentMaze);
+    if (!puzzle || puzzle->hint.pictures.empty() || hintyActivated || !screensAtRest() || !overlayOpen()) return;
+
+    const Hint& hint = puzzle->hint;
+    const std::string pictures{hint.pictures};
+    showOnDroneScreens(pictures + "Hint1", pictures + "Hint2");
+    writeHint(named<Wording>(currentMaze + ".hint"), rig().language == "English" ? hint.fontSize : hint.russianFontSize);
+    setMaterial("hinty", hint.face);
+    hideDroneButtons();
+    showPanel(true);
+}
+
+void HintManager::HintSolutionExit() {
+    if (!screensAtRest()) return;
+    showPanel(false);
+    // Closing and opening again chooses the screens anew.
+    AnimationManager::HintButton();
+    AnimationManager::HintButton();
+    show({"hintSolutionButton", "quickSolutionButton"});
+    refreshDroneScreens();
+}
+
+}  // namespace quendral
