@@ -6,9 +6,9 @@
 #include "aids/photo/gallery_view_mode.hpp"
 #include "controller/layers.hpp"
 #include "controller/rotate_cam.hpp"
+#include "platform/loading/texts.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/loading/texts.hpp"
 #include "puzzles/animation_manager.hpp"
 
 namespace quendral {
@@ -55,7 +55,8 @@ void HintManager::HintSolution() {
     const Hint& hint = puzzle->hint;
     const std::string pictures{hint.pictures};
     showOnDroneScreens(pictures + "Hint1", pictures + "Hint2");
-    writeHint(named<Wording>(currentMaze + ".hint"), rig().language == "English" ? hint.fontSize : hint.russianFontSize);
+    writeHint(named<Wording>(currentMaze + ".hint"),
+              rig().language == "English" ? hint.fontSize : hint.russianFontSize);
     setMaterial("hinty", hint.face);
     hideDroneButtons();
     showPanel(true);

@@ -6,6 +6,7 @@
 #include "aids/photo/camera_button.hpp"
 #include "aids/photo/gallery_view_mode.hpp"
 #include "controller/rotate_cam.hpp"
+#include "platform/scene/classes.hpp"
 #include "platform/storage/store.hpp"
 #include "puzzles/animation_manager.hpp"
 #include "puzzles/end_room/explosion_activation.hpp"
@@ -28,7 +29,8 @@ struct Overlay {
     bool ownsScreen() const { return rig().screenBlock == owner; }
 
     bool mayToggle() const {
-        return !rig().inInspectItemsMode && !instance<NotesManager>().inNoteMode && (rig().screenIsFree || ownsScreen());
+        return !rig().inInspectItemsMode && !instance<NotesManager>().inNoteMode &&
+               (rig().screenIsFree || ownsScreen());
     }
 
     void open() const {
@@ -105,6 +107,11 @@ void AnimationManager::PauseButton() {
     if (!pauseOverlay.mayToggle() || (rig().rate && !pauseOverlay.ownsScreen())) return;
     if (overlayOpen()) return pauseOverlay.close();
     pauseOverlay.open();
+}
+
+EXTEND(AnimationManager) {
+    OPERATION(HintButton);
+    OPERATION(PauseButton);
 }
 
 }  // namespace quendral
