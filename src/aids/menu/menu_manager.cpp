@@ -1,0 +1,74 @@
+#include "aids/menu/menu_manager.hpp"
+
+#include "aids/menu/level_loader.hpp"
+#include "aids/notes/notes_collection.hpp"
+#include "aids/services/application.hpp"
+#include "controller/rotate_cam.hpp"
+#include "platform/audio/mixer.hpp"
+#include "platform/drawing/material.hpp"
+#include "platform/scene/classes.hpp"
+#include "platform/ui/image.hpp"
+#include "puzzles/animation_manager.hpp"
+
+namespace quendral {
+namespace {
+
+constexpr double mutedDecibels = -80;
+constexpr double switchSeconds = 0.1;
+
+}  // namespace
+
+void MenuManager::MusicSoundSwitch() {
+    invoke(musicEnabled ? "MusicEnabledToFalse" : "MusicEnabledToTrue", switchSeconds);
+    setMusic(!musicEnabled);
+}
+
+void MenuManager::SFXSoundSwitch() {
+    invoke(SFXEnabled ? "SFXEnabledToFalse" : "SFXEnabledToTrue", switchSeconds);
+    setEffects(!SFXEnabled);
+}
+
+void MenuManager::NotesCollectionOpen() {
+    if (rig().sceneName != "New Game") AnimationManager::PauseButton();
+    NotesCollectionOpenEnd();
+}
+
+void MenuManager::NotesCollectionOpenEnd() {}
+
+void MenuManager::Exit() { instance<LevelLoader>().LoadLevel(0); }
+
+/// The mixer outlives the scene, so a switch that was off in the last one is still off.
+void MenuManager::onFirstFrame() {
+    if (!musicIcon) return;
+    musicEnabled = mixer().get("musicVolume") != mutedDecibels;
+    SFXEnabled = mixer().get("SFXVolume") != mutedDecibels;
+    if (!musicEnabled) setMusic(false);
+    if (!SFXEnabled) setEffects(false);
+}
+
+void MenuManager::setMusic(bool on) {
+    if (auto* field = findNamed<Animator>("musicMazeForceFieldAnim")) field->setBool("deactivate", !on);
+    musicIcon->material = on ? musicEnabledMaterial : musicDisabledMaterial;
+    mixer().set("musicVolume", on ? musicVolume : mutedDecibels);
+}
+
+void MenuManager::setEffects(bool on) {
+    SFXIcon->material = on ? SFXEnabledMaterial : SFXDisabledMaterial;
+    mixer().set("SFXVolume", on ? SFXVolume : mutedDecibels);
+}
+
+REGISTER(MenuManager) {
+    type.singleton();
+    OPERATION(MusicSoundSwitch);
+    OPERATION(SFXSoundSwitch);
+    OPERATION(NotesCollectionOpen);
+    OPERATION(NotesCollectionOpenEnd);
+    OPERATION(Exit);
+    type.operation("InstagramOpen", openSocialPage);
+    type.operation("MusicEnabledToTrue", [](MenuManager& menu) { menu.musicEnabled = true; });
+    type.operation("MusicEnabledToFalse", [](MenuManager& menu) { menu.musicEnabled = false; });
+    type.operation("SFXEnabledToTrue", [](MenuManager& menu) { menu.SFXEnabled = true; });
+    type.operation("SFXEnabledToFalse", [](MenuManager& menu) { menu.SFXEnabled = false; });
+}
+
+}  // namespace quendral
