@@ -21,7 +21,7 @@ public:
     FIELD(bool, stateCheck);  ///< Follows `disabled` a moment later.
     FIELD(bool, disabled);    ///< Muted by its switch.
     FIELD(double, minPos);
-    FIELD(double, maxPos);           ///< The silent end.
+    FIELD(double, maxPos);            ///< The silent end.
     FIELD(double, sensitivity, 0.2);  ///< Travel for each pixel.
     FIELD(int, randoNum, 30);         ///< The travel that makes 100 percent.
     FIELD(double, percent);
