@@ -7,6 +7,7 @@
 #include "platform/animation/animator_layer.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/scene/engine.hpp"
+#include "platform/scene/readout.hpp"
 
 namespace quendral {
 namespace {
@@ -18,17 +19,7 @@ struct Animators : System {
 
 Animators& animators() { return engine().system<Animators>(); }
 
-/// A field that scripts can read and nothing can write.
-struct Readout {
-    std::function<Value()> show;
-};
-
 }  // namespace
-
-template <> struct Codec<Readout> {
-    static Readout read(const Value& value, const Scope&) { value.refuse("this field can only be read"); }
-    static Value show(const Readout& readout) { return readout.show(); }
-};
 
 struct Animator::Machine {
     explicit Machine(Animator& animator) : owner(animator) {}

@@ -36,6 +36,8 @@ TextBlock fitted(TextBlock block, bool fit) {
 
 REGISTER(Text) {}
 
+Text::Text() : overflows_{[this] { return overflows(); }} { declare("overflows", overflows_); }
+
 TextBlock Text::block() const { return {text, font ? font->file : Font::defaultFile, fontSize, size, align}; }
 
 bool Text::overflows() const { return quendral::overflows(fitted(block(), fit)); }

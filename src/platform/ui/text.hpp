@@ -4,6 +4,7 @@
 #include "platform/drawing/bitmap.hpp"
 #include "platform/drawing/roster.hpp"
 #include "platform/drawing/text_layout.hpp"
+#include "platform/scene/readout.hpp"
 #include "platform/ui/font.hpp"
 
 namespace quendral {
@@ -12,6 +13,8 @@ class Wording;
 
 class Text : public Rostered<Text> {
 public:
+    Text();
+
     FIELD(std::string, text);
     FIELD(Ref<Wording>, wording);  ///< Written into `text` at load and at each change of language.
     FIELD(double, fontSize, 40);   ///< The em, in local units.
@@ -38,6 +41,7 @@ public:
 private:
     TextBlock block() const;
 
+    Readout overflows_;
     Raster raster_;
     TextBlock painted_;
     double paintedDensity_ = 0;
