@@ -1,0 +1,77 @@
+#include "controller/stored_flags.hpp"
+
+namespace quendral {
+namespace {
+
+using S = SaveManager;
+
+constexpr auto start = &S::saveStartOrCrossroadObjects;
+constexpr auto afterBridge = &S::saveAfterBridgeOrInCaveObjects;
+constexpr auto cave = &S::saveMountainCaveObjects;
+constexpr auto dungeon = &S::saveDungeonObjects;
+
+constexpr StoredFlag flags[] = {
+    {&S::wrongRockDoorOpened, "WrongRockDoorOpened", start},
+    {&S::rightrockDoorOpened, "RightRockDoorOpened", start},
+    {&S::door1Opened, "Door1Opened", start},
+    {&S::templeLadderActivated, "TempleLadderActivated", start},
+    {&S::labEnterMazeCompleted, "LabEnterMazeCompleted", start},
+    {&S::templeLaserMazeCompleted, "TempleLaserMazeCompleted", start},
+    {&S::firstHouseDoorOpened, "FirstHouseDoorOpened", afterBridge},
+    {&S::secondHouseDoorOpened, "SecondHouseDoorOpened", afterBridge},
+    {&S::caveDoorsOpened, "CaveDoorsOpened", afterBridge},
+    {&S::firstHouseMazeCompleted, "FirstHouseMazeCompleted", afterBridge},
+    {&S::secondHouseMazeCompleted, "SecondHouseMazeCompleted", afterBridge},
+    {&S::laserActivationMazeCompleted, "LaserActivationMazeCompleted", afterBridge},
+    {&S::laserActivationMazeLeftCompleted, "LaserActivationMazeLeftCompleted", afterBridge},
+    {&S::redZipActivated, "RedZipActivated", afterBridge},
+    {&S::greenZipActivated, "GreenZipActivated", afterBridge},
+    {&S::yellowZipActivated, "YellowZipActivated", afterBridge},
+    {&S::natureZoneUnlocked, "NatureZoneUnlocked", cave},
+    {&S::winterZoneUnlocked, "WinterZoneUnlocked", cave},
+    {&S::firstMinigameCompleted, "FirstMinigameCompleted", cave},
+    {&S::secondMinigameCompleted, "SecondMinigameCompleted", cave},
+    {&S::thirdMinigameCompleted, "ThirdMinigameCompleted", cave},
+    {&S::pickaxeMazeCompleted, "PickaxeMazeCompleted", cave},
+    {&S::secondMinigameActivated, "SecondMinigameActivated", cave},
+    {&S::nurseryLightsMazeCompleted, "NurseryLightsMazeCompleted", dungeon},
+    {&S::nurseryTreeMazeCompleted, "NurseryTreeMazeCompleted", dungeon},
+    {&S::nurseryArrowUsed, "NurseryArrowUsed", dungeon},
+    {&S::nurserySwitchesDeactivated, "NurserySwitchesDeactivated", dungeon},
+    {&S::soundMazeCompleted, "SoundMazeCompleted", dungeon},
+    {&S::scannerMachineMazeCompleted, "ScannerMachineMazeCompleted", dungeon},
+    {&S::symbolMazeCompleted, "SymbolMazeCompleted", dungeon},
+    {&S::controlRoomMazeCompleted, "ControlRoomMazeCompleted", dungeon},
+    {&S::lastScreenActivated, "LastScreenActivated"},
+    {&S::natureSeason1Completed, "NatureSeason1Completed"},
+    {&S::natureSeason2Completed, "NatureSeason2Completed"},
+    {&S::winterSeason1Completed, "WinterSeason1Completed"},
+    {&S::winterSeason2Completed, "WinterSeason2Completed"},
+    {&S::leftEndPuzzleCompleted, "LeftEndPuzzleCompleted"},
+    {&S::rightEndPuzzleCompleted, "RightEndPuzzleCompleted"},
+    {&S::portalsExitElevatorCompleted, "PortalsExitElevatorCompleted"},
+    {&S::quendralLabDoorOpened, "QuendralLabDoorOpened"},
+    {&S::natureZoneLaserMazeCompleted, "NatureZoneLaserMazeCompleted"},
+    {&S::winterZoneTiming1Completed, "WinterZoneTiming1MazeCompleted"},
+    {&S::winterZoneTiming2Completed, "WinterZoneTiming2MazeCompleted"},
+    {&S::endRoomDoorOpened, "EndRoomDoorOpened"},
+    {&S::storyTunnel2DoorOpened, "StoryTunnel2DoorOpened"},
+    {&S::storyTunnel3DoorOpened, "StoryTunnel3DoorOpened"},
+    {&S::storyTunnel4DoorOpened, "StoryTunnel4DoorOpened"},
+    {&S::storyTunnelDoorOpened, "StoryTunnelDoorOpened"},
+};
+
+constexpr StoredPillar pillars[] = {
+    {&S::pillar1Pos, "NatureZonePillar1Pos"},
+    {&S::pillar2Pos, "NatureZonePillar2Pos"},
+    {&S::pillar3Pos, "NatureZonePillar3Pos"},
+    {&S::pillar4Pos, "NatureZonePillar4Pos"},
+};
+
+}  // namespace
+
+std::span<const StoredFlag> storedFlags() { return flags; }
+
+std::span<const StoredPillar> storedPillars() { return pillars; }
+
+}  // namespace quendral

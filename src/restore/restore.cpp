@@ -1,0 +1,67 @@
+#include "restore/restore.hpp"
+
+#include <algorithm>
+
+#include "controller/rotate_cam.hpp"
+#include "platform/storage/store.hpp"
+#include "restore/routing.hpp"
+
+namespace quendral {
+namespace {
+
+struct Step {
+    RestorePhase phase;
+    int order;
+    Names scenes;
+    Action restore;
+};
+
+std::vector<Step>& steps() {
+    static std::vector<Step> all;
+    return all;
+}
+
+bool runsHere(RestorePhase phase) {
+    using enum RestorePhase;
+    switch (phase) {
+        case MenuLanguage: return rig().sceneName == "Main Menu";
+        case StartValues:
+        case Routing:
+        case Slots:
+        case Notes: return true;
+        case CurrentPuzzle:
+        case Hints: return !rig().inMenu() && rig().sceneName != "EndScene";
+        default: return !rig().inMenu();
+    }
+}
+
+void runPhases(RestorePhase first, RestorePhase last) {
+    for (const Step& step : steps()) {
+        if (step.phase < first || step.phase > last) continue;
+        if (runsHere(step.phase) && step.scenes.anyOr(rig().sceneName)) step.restore();
+    }
+}
+
+}  // namespace
+
+RestoreEntry::RestoreEntry(RestorePhase phase, Names scenes, Action restore, int order) {
+    const auto place = [](const Step& step) { return std::pair{step.phase, step.order}; };
+    const auto later = std::ranges::upper_bound(steps(), std::pair{phase, order}, {}, place);
+    steps().insert(later, {phase, order, std::move(scenes), std::move(restore)});
+}
+
+bool stored(std::string_view boolKey) { return store().getBool(boolKey); }
+
+void restoreScene() {
+    startValue("ResearcherProgress", 0);
+    startValue("LanguageChanged", false);
+    startValue("Language", "English");
+    runPhases(RestorePhase::MenuLanguage, RestorePhase::MenuLanguage);
+    startValue("FTHints", true);
+    startValue("FirstTime", true);
+    store().setBool("RateApp", false);
+    routeFirstAndLastRun();
+    runPhases(RestorePhase::StartValues, RestorePhase::Beams);
+}
+
+}  // namespace quendral
