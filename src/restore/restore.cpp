@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "aids/menu/language_change.hpp"
 #include "controller/rotate_cam.hpp"
 #include "platform/storage/store.hpp"
 #include "restore/routing.hpp"
@@ -24,7 +25,6 @@ std::vector<Step>& steps() {
 bool runsHere(RestorePhase phase) {
     using enum RestorePhase;
     switch (phase) {
-        case MenuLanguage: return rig().sceneName == "Main Menu";
         case StartValues:
         case Routing:
         case Slots:
@@ -32,13 +32,6 @@ bool runsHere(RestorePhase phase) {
         case CurrentPuzzle:
         case Hints: return !rig().inMenu() && rig().sceneName != "EndScene";
         default: return !rig().inMenu();
-    }
-}
-
-void runPhases(RestorePhase first, RestorePhase last) {
-    for (const Step& step : steps()) {
-        if (step.phase < first || step.phase > last) continue;
-        if (runsHere(step.phase) && step.scenes.anyOr(rig().sceneName)) step.restore();
     }
 }
 
@@ -56,12 +49,14 @@ void restoreScene() {
     startValue("ResearcherProgress", 0);
     startValue("LanguageChanged", false);
     startValue("Language", "English");
-    runPhases(RestorePhase::MenuLanguage, RestorePhase::MenuLanguage);
+    if (rig().sceneName == "Main Menu") instance<LanguageChange>().select(store().getString("Language"));
     startValue("FTHints", true);
     startValue("FirstTime", true);
     store().setBool("RateApp", false);
     routeFirstAndLastRun();
-    runPhases(RestorePhase::StartValues, RestorePhase::Beams);
+    for (const Step& step : steps()) {
+        if (runsHere(step.phase) && step.scenes.anyOr(rig().sceneName)) step.restore();
+    }
 }
 
 }  // namespace quendral

@@ -17,7 +17,6 @@ namespace quendral {
 
 /// In the order in which they run. Those not marked run only in the game scenes.
 enum class RestorePhase {
-    MenuLanguage,   ///< In "Main Menu", before it is left on a first run.
     StartValues,    ///< In every scene.
     CurrentPuzzle,  ///< Not in "EndScene".
     Checkpoint,

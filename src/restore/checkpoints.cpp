@@ -1,0 +1,190 @@
+#include "restore/checkpoints.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "aids/hints/hint_manager.hpp"
+#include "controller/diamond_holder.hpp"
+#include "controller/rotate_cam.hpp"
+#include "controller/save_places.hpp"
+#include "restore/restore.hpp"
+
+namespace quendral {
+namespace {
+
+struct Checkpoint {
+    std::string_view name;
+    std::string_view scene;
+    std::string_view viewpoint;  ///< None leaves the player where the scene begins.
+    std::string_view zone;
+    std::string_view pose;  ///< The object whose pose the rig takes.
+    Action place;           ///< For those that are no plain arrival at such a pose.
+    std::optional<int> preset;
+    std::optional<double> startYaw;
+    std::optional<HolderStand> holder;
+    Names markersOff;
+    Names sections;  ///< The rig's operations that bring sections of the world back on.
+};
+
+void arrive() {
+    RotateCam& player = rig();
+    player.shouldRotate1 = player.rotateAtoB = false;
+    player.backShouldWork = player.changeByY = true;
+}
+
+void standAtCrossroad() {
+    RotateCam& player = rig();
+    offerCrossroadSave();
+    player.shouldRotate1 = false;
+    player.backShouldWork = true;
+    player.cam->setLocalPosition({-1.4, 5.5, 60.54});
+    if (Object* triggers = findNamed("CommonTriggers")) RotateCam::ObjectsOffOrOn(*triggers, "TT_StartDoorTriggers", false);
+}
+
+void standAfterBridge() {
+    arrive();
+    rig().cam->setLocalPosition({-407.25, 6.36, 96.9});
+    rig().cam->setLocalEuler({0, -55.81, 0});
+}
+
+void standAtTeleporter() {
+    RotateCam& player = rig();
+    RotateCam::fromZone = false;
+    player.changeByY = player.shouldRotate1 = true;
+    player.rotateAtoB = player.rotateCam = false;
+    player.cam->setLocalEuler({17, 0, player.cam->localEuler().z});
+    player.cam->setLocalPosition({-726.37, 120.32, 54});
+}
+
+void setCurrentPuzzle(std::string_view key) {
+    auto& hints = instance<HintManager>();
+    hints.currentMaze = hints.currentMazeTrue = key;
+    SaveManager::SaveString("currentMaze", key);
+}
+
+void startPortals() {
+    rig().faceYaw(-90);
+    rig().quickSolutionCanBeUsed = false;
+    setCurrentPuzzle("PortalsStartMaze");
+}
+
+const std::vector<Checkpoint>& checkpoints() {
+    using enum HolderStand;
+    const Names cave = "CaveActivate";
+    const Names caveAndEnd = {"CaveActivate", "EndActivate"};
+    // clang-format off
+    static const std::vector<Checkpoint> rows = {
+        {.name = "CrossroadSave", .scene = "Base", .viewpoint = "T_ToTheCrossroadCenter", .zone = "Crossroad",
+         .place = standAtCrossroad, .holder = Crossroad, .markersOff = "T_ToTheCrossroadCenter"},
+        {.name = "AfterBridgeSave", .scene = "Base", .viewpoint = "T_ToAfterBridgeSave", .zone = "AfterBridge",
+         .place = standAfterBridge, .startYaw = -55.812, .holder = AfterBridge,
+         .markersOff = {"T_LaserRight", "T_ToTheAfterBridgeSave"}},
+        {.name = "MountainCaveSave", .scene = "Base", .viewpoint = "T_MountainCaveSave", .zone = "MountainCave",
+         .pose = "WayPoint_ToMountainCaveSave", .preset = 23, .startYaw = -121.5736, .holder = MountainCave,
+         .markersOff = {"T_CaveEnter", "T_MountainCaveStart", "T_CaveDoors", "T_MountainCaveSave"}, .sections = cave},
+        {.name = "LabStartSave", .scene = "Base", .viewpoint = "T_LabStartSave", .zone = "Crossroad",
+         .pose = "WayPoint_ToLabStartSave"},
+        {.name = "DungeonDescentSave", .scene = "Base", .viewpoint = "T_DungeonDescentSave", .zone = "Crossroad",
+         .pose = "WayPoint_ToDungeonDescentSave", .preset = 0, .markersOff = "T_DungeonEnterFork"},
+        {.name = "Teleporter", .scene = "Base", .viewpoint = "T_MountainTeleportElevatorUp", .zone = "MountainCave",
+         .place = standAtTeleporter, .preset = 0, .holder = MountainCave,
+         .markersOff = {"T_CaveEnter", "T_CaveDoors", "T_MountainFirstElevator", "T_MountainSecondElevator",
+                        "T_MountainTeleportElevator"},
+         .sections = cave},
+        {.name = "StoryTunnelCaveSave", .scene = "Base", .viewpoint = "T_StoryTunnelSave", .zone = "GameEndPart",
+         .pose = "WayPoint_ToStoryTunnelSave", .preset = 0, .holder = End,
+         .markersOff = {"T_MountainCaveStart", "T_StoryTunnelDoor", "T_StoryTunnel4Door", "T_StoryTunnel3Door",
+                        "T_StoryTunnel2Door", "T_GameEndPartFork"},
+         .sections = caveAndEnd},
+        {.name = "EndGameSave", .scene = "Base", .viewpoint = "T_EndRoomSave", .zone = "GameEndPart",
+         .pose = "WayPoint_ToEndRoomSave", .preset = 55, .startYaw = -71.476, .holder = End,
+         .markersOff = {"T_EndRoomSave", "T_EndRoom", "T_LastPlatform", "T_GameEndPartFork"}, .sections = caveAndEnd},
+        {.name = "DiamondMachine", .scene = "Base", .viewpoint = "T_DIAMONDMACHINE", .zone = "GameEndPart",
+         .pose = "WayPoint_ToDIAMONDMACHINE", .preset = 0, .holder = End,
+         .markersOff = {"T_EndRoom", "T_LastPlatform", "T_GameEndPartFork"}, .sections = caveAndEnd},
+
+        {.name = "NurserySave", .scene = "FirstDungeon", .viewpoint = "T_NurserySave", .zone = "Dungeon",
+         .pose = "WayPoint_ToNurserySave", .preset = 0, .holder = Nursery,
+         .markersOff = {"T_NurseryDoor", "T_NurserySave"}},
+        {.name = "ControlRoomSave", .scene = "FirstDungeon", .viewpoint = "T_ControlRoomSave", .zone = "Dungeon",
+         .pose = "WayPoint_ToControlRoomSave", .preset = 0, .startYaw = -129.1297, .holder = ControlRoom,
+         .markersOff = "T_ControlRoomScanner"},
+
+        {.name = "PortalsStart", .scene = "Portals", .place = startPortals},
+        {.name = "PortalsExitElevator", .scene = "Portals", .place = [] { setCurrentPuzzle("null"); }},
+        {.name = "ThreePortalsSave", .scene = "Portals", .viewpoint = "T_ThreePortalsSave", .zone = "Dungeon",
+         .pose = "WayPoint_ToThreePortalsSave", .preset = 0, .startYaw = -207.771,
+         .markersOff = {"T_PortalsStart", "T_InBlueStartPortal"}},
+        {.name = "PortalsEndPartSave", .scene = "Portals", .viewpoint = "T_PortalsEndPartSave", .zone = "Dungeon",
+         .pose = "WayPoint_ToPortalsEndPartSave", .preset = 0, .markersOff = "T_PortalsEndPartPurplePortal"},
+
+        {.name = "NatureZoneSave", .scene = "NatureZone", .viewpoint = "T_NatureZoneSave", .zone = "NatureZone",
+         .pose = "WayPoint_ToNatureZoneSave", .markersOff = "T_NatureZoneSave"},
+        {.name = "WinterZoneSave", .scene = "WinterZone", .viewpoint = "T_WinterZoneSave", .zone = "WinterZone",
+         .pose = "WayPoint_ToWinterZoneSave", .markersOff = "T_WinterZoneSave"},
+    };
+    // clang-format on
+    return rows;
+}
+
+const Checkpoint* findCheckpoint(std::string_view name) {
+    const auto row = std::ranges::find(checkpoints(), name, &Checkpoint::name);
+    return row == checkpoints().end() ? nullptr : &*row;
+}
+
+std::vector<std::pair<Names, Action>>& zoneSteps() {
+    static std::vector<std::pair<Names, Action>> all;
+    return all;
+}
+
+void placeRig(const Checkpoint& row) {
+    RotateCam& player = rig();
+    if (!row.viewpoint.empty()) {
+        player.lastCollider = row.viewpoint;
+        player.raycastCheckOptimization = row.zone;
+    }
+    if (row.place) {
+        row.place();
+    } else {
+        arrive();
+        player.cam->takePose(thing(row.pose));
+    }
+    if (row.preset) player.setPreset(*row.preset);
+    if (row.startYaw) player.oldRotation.y = *row.startYaw;
+}
+
+void spawn() {
+    const Checkpoint* row = findCheckpoint(checkpoint());
+    if (!row || row->scene != rig().sceneName) return;
+    placeRig(*row);
+    if (row->holder) moveDiamondSaver(*row->holder);
+    hide(row->markersOff);
+    if (row->zone == "GameEndPart") {
+        hide({"T_MountainCaveFourthPart", "T_MountainCaveThirdPart", "T_MountainCaveSecondPart", "T_MountainCaveFork",
+              "T_CaveEnter", "T_CaveDoors"});
+    }
+    if (row->name == "LabStartSave") show("T_QuendralLabDoor");
+    // The sections switch themselves off at 0.2 s.
+    for (const auto operation : row->sections) rig().invoke(operation, 0.22);
+    for (const auto& [names, restore] : zoneSteps()) {
+        if (names.has(row->name)) restore();
+    }
+}
+
+const RestoreEntry atCheckpoint(RestorePhase::Checkpoint, {}, spawn);
+
+}  // namespace
+
+CheckpointEntry::CheckpointEntry(Names checkpoints, Action restore) {
+    zoneSteps().emplace_back(std::move(checkpoints), std::move(restore));
+}
+
+std::string_view sceneOfCheckpoint(std::string_view checkpoint) {
+    if (checkpoint == "Explosion") return "EndScene";
+    if (checkpoint == "Nothing") return "New Game";
+    const Checkpoint* row = findCheckpoint(checkpoint);
+    // The way out of the portals has already been taken.
+    return row && checkpoint != "PortalsExitElevator" ? row->scene : "Base";
+}
+
+}  // namespace quendral
