@@ -1,6 +1,7 @@
 #include "controller/diamond_holder.hpp"
 
 #include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 
 #include "controller/save_places.hpp"
 #include "dispatcher/area.hpp"

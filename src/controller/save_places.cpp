@@ -32,7 +32,7 @@ public:
 
     void openAll() {
         for (const auto& closer : saveClosers) closer->setActive(false);
-        for (const auto& renderer : saveRenderers) renderer->material = named<Material>("openSaveMaterial");
+        for (const auto& renderer : saveRenderers) renderer->setMaterial(named<Material>("openSaveMaterial"));
         for (const auto& blinking : saveAnims) blinking->setEnabled(false);
         for (const SavePlace& place : savePlaces()) place.activated() = place.scene == scene().name();
     }
