@@ -109,7 +109,9 @@ void DiamondCloserOpen() {
 
 // A scene starts with the holder on its first stand.
 const AreaEntry firstStand([] {
-    const auto place = [] { moveDiamondSaver(scene().name() == "Base" ? HolderStand::Crossroad : HolderStand::Nursery); };
+    const auto place = [] {
+        moveDiamondSaver(scene().name() == "Base" ? HolderStand::Crossroad : HolderStand::Nursery);
+    };
     return Area{.scenes = {"Base", "FirstDungeon"}, .onCreate = place};
 });
 

@@ -21,7 +21,8 @@ bool inThisScene(const SavePlace& place) { return place.scene == rig().sceneName
 bool standsAt(const SavePlace& place) { return rig().lastCollider == place.viewpoint; }
 
 bool isNear(const SavePlace& place) {
-    return inThisScene(place) && (place.around.empty() ? rig().inZone(place.zone) : standsAt(place) || rig().at(place.around));
+    return inThisScene(place) &&
+           (place.around.empty() ? rig().inZone(place.zone) : standsAt(place) || rig().at(place.around));
 }
 
 const SavePlace* placeHere() {

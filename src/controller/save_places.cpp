@@ -5,9 +5,9 @@
 #include <cctype>
 
 #include "controller/rotate_cam.hpp"
+#include "dispatcher/area.hpp"
 #include "platform/drawing/renderer.hpp"
 #include "platform/scene/classes.hpp"
-#include "dispatcher/area.hpp"
 
 namespace quendral {
 namespace {

@@ -38,7 +38,8 @@ void standAtCrossroad() {
     player.shouldRotate1 = false;
     player.backShouldWork = true;
     player.cam->setLocalPosition({-1.4, 5.5, 60.54});
-    if (Object* triggers = findNamed("CommonTriggers")) RotateCam::ObjectsOffOrOn(*triggers, "TT_StartDoorTriggers", false);
+    if (Object* triggers = findNamed("CommonTriggers"))
+        RotateCam::ObjectsOffOrOn(*triggers, "TT_StartDoorTriggers", false);
 }
 
 void standAfterBridge() {

@@ -28,7 +28,8 @@ const RestoreEntry everywhere(RestorePhase::StartValues, {}, [] {
     startSensors("ShouldSensorActivate", rightSensors);
 });
 
-const RestoreEntry base(RestorePhase::StartValues, "Base", [] { startSensors("ShouldSensorActivateLeft", leftSensors); });
+const RestoreEntry base(RestorePhase::StartValues, "Base",
+                        [] { startSensors("ShouldSensorActivateLeft", leftSensors); });
 
 const RestoreEntry portals(RestorePhase::StartValues, "Portals", [] {
     for (const char* key : {"SidePortalColor", "l2Color", "lColor", "rColor", "r2Color", "mixerPortalColor"}) {
