@@ -109,6 +109,8 @@ void AnimationManager::PauseButton() {
     pauseOverlay.open();
 }
 
+EXTEND(RotateCam) { type.operation("RequestRating", requestRating); }
+
 EXTEND(AnimationManager) {
     OPERATION(HintButton);
     OPERATION(PauseButton);
