@@ -154,14 +154,20 @@ void placeRig(const Checkpoint& row) {
     if (row.startYaw) player.oldRotation.y = *row.startYaw;
 }
 
+void hideMarkers(const Names& markers) {
+    for (const auto name : markers) {
+        if (Object* marker = findNamed(name)) marker->setActive(false);
+    }
+}
+
 void spawn() {
     const Checkpoint* row = findCheckpoint(checkpoint());
     if (!row || row->scene != rig().sceneName) return;
     placeRig(*row);
     if (row->holder) moveDiamondSaver(*row->holder);
-    hide(row->markersOff);
+    hideMarkers(row->markersOff);
     if (row->zone == "GameEndPart") {
-        hide({"T_MountainCaveFourthPart", "T_MountainCaveThirdPart", "T_MountainCaveSecondPart", "T_MountainCaveFork",
+        hideMarkers({"T_MountainCaveFourthPart", "T_MountainCaveThirdPart", "T_MountainCaveSecondPart", "T_MountainCaveFork",
               "T_CaveEnter", "T_CaveDoors"});
     }
     if (row->name == "LabStartSave") show("T_QuendralLabDoor");

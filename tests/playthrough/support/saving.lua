@@ -1,0 +1,44 @@
+-- Save machines, the diamond holder and coming back to a saved game, by touch.
+local saving = {}
+
+local odd_buttons = { crossroad = "TAS_CrossroadSave", endGame = "SaveGameEnd" }
+
+local function capital(word) return (word:gsub("^%l", string.upper)) end
+
+-- At the machine's viewpoint; `place` is its stem, such as "afterBridge".
+function saving.save_here(place)
+  tap(odd_buttons[place] or "Save" .. capital(place))
+  wait_until(function() return get("saveIconAnim.Animator.state") == "SaveAnim" end, 5)
+  wait_until(function() return get("saveIconAnim.Animator.state") ~= "SaveAnim" end, 5)
+  if stored("SaveLight") ~= capital(place) .. "SaveLight" then error("the save was not made at " .. place, 2) end
+end
+
+-- Starts the game anew and presses play, unless the menu leads on by itself.
+function saving.relaunch()
+  launch()
+  settle()
+  if scene() == "Main Menu" then
+    tap("PlayButton")
+    wait_until(function() return scene() ~= "Main Menu" end, 10)
+  end
+  settle()
+end
+
+local function wait_for_the_turn()
+  wait(0.2)
+  wait_until(function() return get("backON.active") and not get("RotateCam.independentRotation") end, 15)
+end
+
+function saving.open_holder(place)
+  tap("T_" .. capital(place) .. "Diamonds")
+  wait_for_the_turn()
+  if not get("RotateCam.lastCollider"):find("Diamonds$") then error("the holder did not open at " .. place, 2) end
+end
+
+function saving.close_holder()
+  back()
+  wait_for_the_turn()
+  wait(3) -- control returns before the view has come all the way round
+end
+
+return saving
