@@ -64,8 +64,8 @@ void CrossroadCenterSave() {
         if (!hearsOfScan(place)) continue;
         if (standsAt(place)) {
             saveAt(place);
-        } else {
-            scanner(place).setBool("error", true);
+        } else if (auto* refused = findNamed<Animator>(place.id("ScanSaveAnim"))) {
+            refused->setBool("error", true);
         }
     }
 }

@@ -167,8 +167,8 @@ void spawn() {
     if (row->holder) moveDiamondSaver(*row->holder);
     hideMarkers(row->markersOff);
     if (row->zone == "GameEndPart") {
-        hideMarkers({"T_MountainCaveFourthPart", "T_MountainCaveThirdPart", "T_MountainCaveSecondPart", "T_MountainCaveFork",
-              "T_CaveEnter", "T_CaveDoors"});
+        hideMarkers({"T_MountainCaveFourthPart", "T_MountainCaveThirdPart", "T_MountainCaveSecondPart",
+                     "T_MountainCaveFork", "T_CaveEnter", "T_CaveDoors"});
     }
     if (row->name == "LabStartSave") show("T_QuendralLabDoor");
     // The sections switch themselves off at 0.2 s.
