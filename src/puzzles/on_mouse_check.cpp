@@ -1,0 +1,54 @@
+#include "puzzles/on_mouse_check.hpp"
+
+#include <algorithm>
+
+#include "controller/rotate_cam.hpp"
+#include "platform/scene/classes.hpp"
+
+namespace quendral {
+namespace {
+
+constexpr std::string_view blocker = "UIBlocking";
+
+std::vector<HeldButton>& heldButtons() {
+    static std::vector<HeldButton> list;
+    return list;
+}
+
+const HeldButton* heldButton(std::string_view name) {
+    const auto row = std::ranges::find(heldButtons(), name, &HeldButton::name);
+    return row == heldButtons().end() ? nullptr : &*row;
+}
+
+}  // namespace
+
+HeldButtonEntry::HeldButtonEntry(HeldButton button) { heldButtons().push_back(std::move(button)); }
+
+void OnMouseCheck::onPointerEnter() {
+    if (name() == blocker) rig().blockUI = true;
+}
+
+void OnMouseCheck::onPointerDown() { onPointerEnter(); }
+
+void OnMouseCheck::onPointerHeld() {
+    onMouseDrag = true;
+    const HeldButton* button = heldButton(name());
+    if (!button) return;
+    if (std::exchange(bool1, false)) rig().PlaySomeSound("buttonClick");
+    object().setLocalZ(button->pressedDepth);
+    button->held();
+}
+
+void OnMouseCheck::onPointerUp() {
+    if (name() == blocker) rig().blockUI = false;
+    const HeldButton* button = heldButton(name());
+    if (!button) return;
+    rig().PlaySomeSound("buttonClick1");
+    bool1 = true;
+    object().setLocalZ(button->restDepth);
+    button->released();
+}
+
+REGISTER(OnMouseCheck) {}
+
+}  // namespace quendral

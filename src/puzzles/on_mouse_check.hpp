@@ -1,0 +1,33 @@
+// Notices a finger that is held on its collider. The object's name says what else that means.
+#pragma once
+
+#include "controller/stage.hpp"
+
+namespace quendral {
+
+class OnMouseCheck : public Component {
+public:
+    FIELD(bool, onMouseDrag);  ///< Set in every held frame; whoever reads it clears it.
+    FIELD(bool, bool1, true);  ///< A button has not clicked yet in this hold.
+
+    void onPointerEnter() override;
+    void onPointerDown() override;
+    void onPointerHeld() override;
+    void onPointerUp() override;
+};
+
+/// A button that acts for as long as it is held, and sinks along its local z meanwhile.
+struct HeldButton {
+    std::string_view name;
+    double restDepth;
+    double pressedDepth;
+    Action held;
+    Action released;
+};
+
+class HeldButtonEntry {
+public:
+    explicit HeldButtonEntry(HeldButton button);
+};
+
+}  // namespace quendral
