@@ -2,6 +2,7 @@
 
 #include "aids/menu/level_loader.hpp"
 #include "aids/notes/notes_collection.hpp"
+#include "aids/notes/notes_manager.hpp"
 #include "aids/services/application.hpp"
 #include "controller/rotate_cam.hpp"
 #include "platform/audio/mixer.hpp"
@@ -31,9 +32,10 @@ void MenuManager::SFXSoundSwitch() {
 void MenuManager::NotesCollectionOpen() {
     if (rig().sceneName != "New Game") AnimationManager::PauseButton();
     NotesCollectionOpenEnd();
+    setInterfaceHidden(true);
 }
 
-void MenuManager::NotesCollectionOpenEnd() {}
+void MenuManager::NotesCollectionOpenEnd() { instance<NotesCollection>().open(); }
 
 void MenuManager::Exit() { instance<LevelLoader>().LoadLevel(0); }
 
