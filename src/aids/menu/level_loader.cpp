@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "controller/rotate_cam.hpp"
+#include "controller/save_manager.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/scene/engine.hpp"
 
 namespace quendral {
 
 void LevelLoader::LoadLevel(int sceneIndex) {
-    if (Component* saves = scene().instance("SaveManager"); saves && rig().sceneName == "Main Menu") {
+    if (rig().sceneName == "Main Menu") {
         const auto& names = engine().sceneNames();
-        const auto saved = std::find(names.begin() + 1, names.end(), saves->field<std::string>("savedScene"));
+        const auto saved = std::find(names.begin() + 1, names.end(), progress().savedScene);
         if (saved != names.end()) sceneIndex = static_cast<int>(saved - names.begin());
     }
     engine().loadScene(sceneIndex);

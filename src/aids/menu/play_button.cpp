@@ -5,6 +5,7 @@
 #include "aids/menu/menu_manager.hpp"
 #include "aids/menu/move_touch.hpp"
 #include "controller/rotate_cam.hpp"
+#include "controller/save_manager.hpp"
 #include "platform/drawing/renderer.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/storage/store.hpp"
@@ -14,8 +15,7 @@
 namespace quendral {
 
 void PlayButton::PointerClick() {
-    Component* saves = scene().instance("SaveManager");
-    const std::string saved = saves ? saves->field<std::string>("savedScene") : "";
+    const std::string& saved = progress().savedScene;
     if (store().getString("PlayerPositionSave") == "DiamondMachine") instance<MusicBox>().StopMusic(1);
     if (saved == "FirstDungeon" || saved == "Portals") instance<MusicBox>().StopMusic(2);
     rig().PlaySomeSound("screenTouchSound");
