@@ -19,6 +19,10 @@ constexpr double switchSeconds = 0.1;
 
 }  // namespace
 
+MenuManager::MenuManager() : levels_{[] { return Value::List{mixer().get("musicVolume"), mixer().get("SFXVolume")}; }} {
+    declare("levels", levels_);
+}
+
 void MenuManager::MusicSoundSwitch() {
     invoke(musicEnabled ? "MusicEnabledToFalse" : "MusicEnabledToTrue", switchSeconds);
     setMusic(!musicEnabled);

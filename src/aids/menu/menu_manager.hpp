@@ -1,6 +1,7 @@
 // What the controls of the pause overlay do.
 #pragma once
 
+#include "platform/scene/readout.hpp"
 #include "platform/scene/scene.hpp"
 
 namespace quendral {
@@ -10,6 +11,8 @@ class Material;
 
 class MenuManager : public Component {
 public:
+    MenuManager();
+
     // The sliders' decibels when play was pressed, to which a switch returns.
     STATIC_FIELD(MenuManager, double, musicVolume);
     STATIC_FIELD(MenuManager, double, SFXVolume);
@@ -34,6 +37,8 @@ public:
 private:
     void setMusic(bool on);
     void setEffects(bool on);
+
+    Readout levels_;  ///< The mixer's decibels: music, then effects.
 };
 
 }  // namespace quendral

@@ -22,6 +22,7 @@ void PlayButton::PointerClick() {
     MenuManager::musicVolume = room<VolumeSliders>().musicVolume->decibels();
     MenuManager::SFXVolume = room<VolumeSliders>().SFXVolume->decibels();
     playButtonPressed = true;
+    rig().lookToward(teleporter->object());
     teleporter->play("StartTeleport", 0, 0);
     object().setActive(false);
 }

@@ -11,7 +11,8 @@ bool Note::picked() const { return store().getBool(pickedKey); }
 std::span<const Note> allNotes() {
     using enum Note::Waits;
     static const Note notes[] = {
-        {"CrossroadCenterNote", "T_ToTheCrossroadCenter", ForFlight, 10, 10, "Note_CrossroadNote", "CrossroadNotePicked"},
+        {"CrossroadCenterNote", "T_ToTheCrossroadCenter", ForFlight, 10, 10, "Note_CrossroadNote",
+         "CrossroadNotePicked"},
         {"TempleNote", "T_ToTheTempleTable2", ForFlight, 10.3, 10},
         {"AfterBridgeGeneratorNote", "T_Crystals", ForFlightAndWalk, 10.3, 10, "Note_AfterBridgeGenerator"},
         {"MountainCaveElevator1Note", "T_MountainFirstElevatorUp", ForFlight, 10.6, 10, "Note_MountainCaveElevator1"},
