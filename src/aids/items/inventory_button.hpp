@@ -35,5 +35,6 @@ void dropSelection();
 
 /// Enters the slot's flag a moment from now, when the flight is under way.
 void setItemPickedSoon(int cell, bool picked);
+void setItemPickedNow(int cell, bool picked);
 
 }  // namespace quendral

@@ -23,7 +23,7 @@ enum class Family {
     Arrow,
     SaveCard,
     TeleportCard,
-    Engine
+    LastEngine
 };
 
 /// What the next save will say of an item that has left the inventory.
@@ -75,5 +75,8 @@ std::string& cellItem(int cell);
 bool& cellPending(int cell);
 int cellOf(const Item& item);  ///< 0 when none holds it.
 int itemsHeld();
+
+inline std::string cellFlagKey(int cell) { return "ItemPicked" + std::to_string(cell); }
+inline std::string cellItemKey(int cell) { return std::to_string(cell) + "CellItem"; }
 
 }  // namespace quendral

@@ -27,6 +27,8 @@ public:
 
     static void PickUpAnItem(const Item& item, Object& target, double transformSpeed);
     static void UseItem(const Item& item, Object& place, double transformSpeed, Action arrived);
+    /// Ends the item's flight where it is, if it has one.
+    static void land(const Item& item);
     static void GlowTheInventory();
     static void DisableGlowInventory();
 
@@ -37,6 +39,7 @@ private:
     void stepPickUp();
     void stepUse();
     void arrive();
+    void endFlight(bool& running);
 
     const Item* picking_ = nullptr;
     const Item* using_ = nullptr;

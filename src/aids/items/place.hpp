@@ -16,6 +16,9 @@ struct Place {
     std::string_view parent;        ///< By default the target.
 
     std::string nameOf(const Item& item) const;
+    Object& holder() const;  ///< The parent of an item that lies here.
+    bool isFree() const;
+    void setFree(bool free) const;
 };
 
 std::span<const Place> allPlaces();

@@ -1,0 +1,86 @@
+#include "aids/items/item_rows.hpp"
+
+#include "aids/items/carrying.hpp"
+#include "aids/services/achievements.hpp"
+#include "dispatcher/area.hpp"
+
+namespace quendral {
+namespace {
+
+std::vector<ItemRows (*)()>& descriptions() {
+    static std::vector<ItemRows (*)()> list;
+    return list;
+}
+
+template <class Row> bool inReach(const Row& row) {
+    return row.at.anyOr(rig().lastCollider) && (rig().itemActionsAllowed || !row.needsItemActions);
+}
+
+const Place* placeFor(const Socket& socket, const Item& item) {
+    return socket.items.anyOr(item.id) ? findPlace(socket.place, item) : nullptr;
+}
+
+void take(const Item& item, const Place* from, double speed) {
+    const bool fromStart = !from || from->storedName == item.startPlace;
+    if (fromStart && !item.achievement.empty()) unlockAchievement(item.achievement);
+    pickUp(item, from, speed);
+}
+
+void tryToTake(const Item& item, std::string_view name) {
+    for (const Find& find : allItemRows().finds) {
+        if (find.item != item.id || name != item.homeName || !inReach(find) || !holds(find.when)) continue;
+        runIfAny(find.taken);
+        return take(item, nullptr, find.speed);
+    }
+    for (const Socket& socket : allItemRows().sockets) {
+        const Place* place = placeFor(socket, item);
+        if (!place || socket.takeSpeed == 0 || name != place->nameOf(item) || !inReach(socket)) continue;
+        if (socket.takeWhen && !socket.takeWhen(item)) continue;
+        if (socket.taken) socket.taken(item);
+        return take(item, place, socket.takeSpeed);
+    }
+}
+
+void tryToUse(const Item& item, std::string_view receptacle) {
+    for (const Socket& socket : allItemRows().sockets) {
+        const Place* place = socket.tap == receptacle ? placeFor(socket, item) : nullptr;
+        if (!place || !inReach(socket) || !place->isFree()) continue;
+        if (socket.when && !socket.when(item)) {
+            if (socket.refused) socket.refused(item);
+            continue;
+        }
+        if (socket.used) socket.used(item);
+        return useAt(item, *place, socket.speed, [&socket, &item] {
+            if (socket.arrived) socket.arrived(item);
+        });
+    }
+}
+
+void answer(const Tap& tap) {
+    if (rig().inMenu()) return;
+    for (const Item& item : allItems()) {
+        if (findNamed(item.objectId()) == tap.object.get() && canPickUp(item)) tryToTake(item, tap.name);
+    }
+    if (const Item* item = selectedItem()) tryToUse(*item, tap.name);
+}
+
+const AreaEntry itemTaps([] { return Area{.otherTaps = answer}; });
+
+}  // namespace
+
+ItemsEntry::ItemsEntry(ItemRows (*describe)()) { descriptions().push_back(describe); }
+
+const ItemRows& allItemRows() {
+    static const ItemRows all = [] {
+        ItemRows rows;
+        for (const auto describe : descriptions()) {
+            const ItemRows more = describe();
+            rows.finds.insert(rows.finds.end(), more.finds.begin(), more.finds.end());
+            rows.sockets.insert(rows.sockets.end(), more.sockets.begin(), more.sockets.end());
+        }
+        return rows;
+    }();
+    return all;
+}
+
+}  // namespace quendral
