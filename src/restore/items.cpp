@@ -98,12 +98,9 @@ void removeUsedCards() {
 }
 
 const RestoreEntry steps[] = {
-    {RestorePhase::StartValues, {}, writeStartValues},
-    {RestorePhase::Slots, {}, restoreSlots},
-    {RestorePhase::HeldItems, {}, restoreHeldItems},
-    placesIn(RestorePhase::PlacedItems),
-    placesIn(RestorePhase::PillarsAndDungeon),
-    placesIn(RestorePhase::CrystalsAndTools),
+    {RestorePhase::StartValues, {}, writeStartValues}, {RestorePhase::Slots, {}, restoreSlots},
+    {RestorePhase::HeldItems, {}, restoreHeldItems},   placesIn(RestorePhase::PlacedItems),
+    placesIn(RestorePhase::PillarsAndDungeon),         placesIn(RestorePhase::CrystalsAndTools),
     {RestorePhase::UsedCards, {}, removeUsedCards},
 };
 

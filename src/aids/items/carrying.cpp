@@ -19,8 +19,9 @@ constexpr double shortestPickUp = 0.25;
 
 Object& cellTarget(const Item& item, int cell) {
     // In the order of Family.
-    constexpr std::string_view suffixes[] = {"",      "ZoneCrystal", "Activator", "AfterBridgeCrystals", "Pickaxe",
-                                             "ElectroBall", "Stair", "Arrow", "SaveCard", "TeleportCard", "End"};
+    constexpr std::string_view suffixes[] = {"",         "ZoneCrystal",  "Activator", "AfterBridgeCrystals",
+                                             "Pickaxe",  "ElectroBall",  "Stair",     "Arrow",
+                                             "SaveCard", "TeleportCard", "End"};
     return thing(("cell" + std::to_string(cell) + "Position").append(suffixes[static_cast<int>(item.family)]));
 }
 

@@ -30,9 +30,10 @@ const bool slotsEntered = [] {
     for (int cell = 1; cell <= cellCount; ++cell) {
         SlotState& slot = slotState(cell);
         const std::string number = std::to_string(cell);
-        [[maybe_unused]] const StaticField fields[] = {{slotClass(cell), "itemPicked" + number, slot.itemPicked},
-                                      {slotClass(cell), "isButton" + number + "Pushed", slot.isButtonPushed},
-                                      {slotClass(cell), "rotating", slot.rotating}};
+        [[maybe_unused]] const StaticField fields[] = {
+            {slotClass(cell), "itemPicked" + number, slot.itemPicked},
+            {slotClass(cell), "isButton" + number + "Pushed", slot.isButtonPushed},
+            {slotClass(cell), "rotating", slot.rotating}};
     }
     return true;
 }();

@@ -118,7 +118,8 @@ private:
         const std::string word = recordWord(item);
         if (item.kept == Kept::Place) declare(word + "Pos", record.place);
         if (item.kept == Kept::Use) declare(word + "Used", record.used);
-        if (item.kept == Kept::Place || item.kept == Kept::Use) declare("save" + capitalised(word) + "Pos", record.pending);
+        if (item.kept == Kept::Place || item.kept == Kept::Use)
+            declare("save" + capitalised(word) + "Pos", record.pending);
         if (item.kept != Kept::Nothing) declare(word + "MovedFrom", record.movedFrom);
     }
 };

@@ -85,7 +85,8 @@ std::string activatorState(const Place& place) {
 void showTaken(const Item& item, const Place* from) {
     if (item.family != Family::Crystal) item.object().setLayerOfTree(inventoryLayer);
     if (item.family == Family::Crystal && from) shine(item, crystalTaken.at(from->name));
-    if (item.family == Family::Activator) item.animator().play(from ? activatorState(*from) + "Minus" : "activatorPickUp");
+    if (item.family == Family::Activator)
+        item.animator().play(from ? activatorState(*from) + "Minus" : "activatorPickUp");
     if (changesLight(item)) item.shine(diamondHeld);
 }
 
