@@ -1,0 +1,62 @@
+#include "puzzles/meadow/lever.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "aids/hints/hint_manager.hpp"
+#include "controller/rotate_cam.hpp"
+#include "controller/save_manager.hpp"
+#include "platform/scene/classes.hpp"
+#include "platform/scene/engine.hpp"
+#include "puzzles/meadow/meadow_room.hpp"
+
+namespace quendral {
+namespace {
+
+constexpr double stop = 60;
+
+}  // namespace
+
+void RotateControllerForLever::knockAtStop() {
+    const bool atStop = std::abs(oldRotation.z) == stop;
+    auto& knock = object().get<AudioSource>();
+    if (atStop && shouldPlayAudio && !knock.isPlaying()) knock.play();
+    shouldPlayAudio = !atStop;
+}
+
+void RotateControllerForLever::openByItself() {
+    if (std::exchange(fast, false)) {
+        completePuzzle("DiamondReplaceMaze");
+        progress().saveStartOrCrossroadObjects = progress().door1Opened = true;
+    }
+    doorPosition.y = moveTowards(doorPosition.y, openHeight, 7 * deltaTime());
+    Door1->setLocalPosition(doorPosition);
+}
+
+void RotateControllerForLever::fixedUpdate() {
+    measure(object());
+    if (shouldDoRotateTo0 && swingToward(0)) shouldDoRotateTo0 = false;
+
+    const bool powered = room<MeadowRoom>().rightRockEngineActivated;
+    if (dragStep(object(), {0, -1}, -stop, stop)) {
+        knockAtStop();
+        if (!powered) return;
+        Door1->setLocalPosition(doorPosition);
+        const double speedUp = std::min(std::abs(oldRotation.z), 20.0);
+        const double end = oldRotation.z < 0 ? closedHeight : openHeight;
+        doorPosition.y = moveTowards(doorPosition.y, end, deltaTime() * speedUp * 0.2);
+    } else if (powered && !isRotating && doorPosition.y <= middleHeight) {
+        openByItself();
+    }
+}
+
+void RotateControllerForLever::onPointerUp() {
+    isRotating = false;
+    if (angle == 0) return;
+    shouldDoRotateTo0 = true;
+    oldRotation.z = 0;
+}
+
+REGISTER(RotateControllerForLever) { type.singleton(); }
+
+}  // namespace quendral
