@@ -1,5 +1,5 @@
 // The start meadow: two rocks, a lever and the first door.
-#include "aids/items/inventory.hpp"
+#include "aids/items/item.hpp"
 #include "aids/photo/camera_button.hpp"
 #include "dispatcher/area.hpp"
 #include "platform/storage/store.hpp"
@@ -11,6 +11,7 @@ namespace {
 
 const Names start = {"null", "NoCollider"};
 
+const Item& diamond() { return itemOf("blueDiemond"); }
 bool teaching() { return store().getBool("FTHints"); }
 bool mayLeaveStart() { return rig().shouldRotate1 && !instance<CameraButton>().advCamUsed; }
 bool mayGoBack() { return rig().backShouldWork; }
@@ -23,11 +24,11 @@ void showStartMarkers(bool shown) { RotateCam::ObjectsOffOrOn(thing("CommonTrigg
 
 void reachSocket(std::string_view socket) {
     show(socket);
-    if (!DIAMOND_PICKED) setCollider("dimondCollider", true);
+    if (!diamond().picked()) setCollider("dimondCollider", true);
 }
 
 void leaveSocket(std::string_view socket, std::string_view door, std::string_view button) {
-    if (DIAMOND_PLACE == "WrongRock" || DIAMOND_PLACE == "RightRock") setCollider("dimondCollider", false);
+    if (diamond().liesAt({"WrongRock", "RightRock"})) setCollider("dimondCollider", false);
     hide(socket);
     setCollider(door, false);
     show(button);
@@ -70,7 +71,7 @@ std::vector<TapWalk> walks() {
          .walk = {.previous = "NoCollider", .path = "Path_InspectWrongRock", .look = "WayPoint_InspectWrongRock",
                   .events = "Event_InspectWrongRock", .sun = "InspectDimondDoor1(SunImpact)"},
          .then = [] {
-             if (teaching() && DIAMOND_PLACE == "WrongRock" && !DIAMOND_PICKED) animator("thirdHint").setBool("start", true);
+             if (teaching() && diamond().liesAt("WrongRock")) animator("thirdHint").setBool("start", true);
              reachSocket("RP_DimondToWrongRock");
          }},
     };

@@ -1,5 +1,5 @@
 // What the meadow's waypoints and clips call.
-#include "aids/items/inventory.hpp"
+#include "aids/items/item.hpp"
 #include "controller/path_events.hpp"
 #include "controller/rotate_cam.hpp"
 #include "platform/scene/classes.hpp"
@@ -51,7 +51,7 @@ void describeRock(ClassBuilder<AnimationManager>& type, const std::string& rock,
     type.operation("SetBackShouldWorkTruePLUSSetDimondColliderToTruePLUSSetRPDimondTo" + rock + "ToTrue", [socket] {
         thing(socket).setActive(true);
         rig().backShouldWork = true;
-        if (!DIAMOND_PICKED) setCollider("dimondCollider", true);
+        if (!itemOf("blueDiemond").picked()) setCollider("dimondCollider", true);
     });
     type.operation("T_Inspect" + door + "SetActiveTruePlusSetBackShouldWorkTrue", [door] {
         thing("T_Inspect" + door).setActive(true);
