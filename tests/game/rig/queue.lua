@@ -1,0 +1,41 @@
+-- Taps made on the way.
+local meadow = require "game.support.meadow"
+local walking = require "playthrough.support.walking"
+
+local function standing_at(viewpoint, look)
+  settle()
+  walking.expect_at(viewpoint)
+  local eye, target = get("Rig.position"), get(look .. ".position")
+  for axis = 1, 3 do assert(math.abs(eye[axis] - target[axis]) < 0.01, "the eye is not at " .. look) end
+end
+
+-- A tap on the next marker waits for the arrival, and is then walked once.
+meadow.start { Door1Opened = true }
+tap("T_ToThe1Door")
+wait(0.4)
+tap("T_ToTheCrossroad")
+assert(get("RotateCam.onWayCollider") == "T_ToTheCrossroad")
+walking.expect_at("T_ToThe1Door")
+standing_at("T_ToTheCrossroad", "WayPoint_ToTheCrossroad")
+
+-- A walk never replays itself, though this arrival keeps any tap.
+tap("T_ToTheCrossroadCenter")
+assert(get("RotateCam.onWayCollider") == "NO")
+wait_until(function() return not get("RotateCam.onTheWay") end, 10)
+wait(0.1)
+assert(not get("RotateCam.onTheWay"))
+
+-- A first step tapped on the way back leaves the viewpoint alone until it is walked.
+meadow.start()
+walking.go("T_ToThe1Door")
+back()
+wait(1)
+tap("T_ToTheLever1")
+assert(get("RotateCam.onTheWay"))
+walking.expect_at("NoCollider")
+standing_at("T_ToTheLever1", "WayPoint_ToTheLever1")
+
+-- The closed door lets no tap through, and its marker stays dark.
+meadow.start()
+walking.go("T_ToThe1Door")
+for _, name in ipairs(tappable()) do assert(name ~= "T_ToTheCrossroad") end

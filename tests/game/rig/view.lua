@@ -1,0 +1,46 @@
+-- Dragging the view, its limits, and the blend of a walk.
+local meadow = require "game.support.meadow"
+
+local function yaw() return get("RotateCam.betterAngle") end
+
+local function near(actual, expected, what)
+  assert(math.abs(actual - expected) < 0.5, ("%s: %s instead of %s"):format(what, actual, expected))
+end
+
+-- preset, zone, the yaw to start from, the drag, and the yaw that it leaves
+for _, case in ipairs {
+  { 1, "Start", 0, -525, 90 },
+  { 1, "Start", 0, 525, 280 },
+  { 7, "Start", 300, -400, 340 },
+  { 7, "Start", 250, 400, 200 },
+  { 13, "AfterBridge", 0, -300, 22 },
+  { 13, "Start", 0, -325, 60 }, -- another zone's preset does not hold
+  { 201, "Start", 0, -325, 60 },
+} do
+  local preset, zone, from, pixels, expected = table.unpack(case)
+  meadow.start()
+  set("RotateCam.raycastCheckOptimization", zone)
+  set("RotateCam.rotatePref", preset)
+  for _, field in ipairs { "rotation.y", "oldRotation.y" } do set("RotateCam." .. field, from) end
+  wait(0.1)
+  drag(nil, pixels, 0)
+  wait(0.1)
+  local slack = (expected == 60) and 5 or 0 -- an unclamped drag may end a step further
+  assert(math.abs(yaw() - expected) <= slack + 0.5, ("preset %d in %s leaves yaw %s"):format(preset, zone, yaw()))
+end
+
+-- Outside the destination's range the view turns only toward it.
+meadow.start()
+set("RotateCam.minRotation", 40)
+set("RotateCam.lockRotation", true)
+drag(nil, 200, 0)
+wait(0.1)
+near(yaw(), 0, "away from the range")
+
+-- A walk of no length takes its target's rotation.
+meadow.start()
+set("WayPoint_ToThe1Door.position", get("Rig.position"))
+set("WayPoint_ToThe1Door.localEuler", { 0, 20, 0 })
+tap("T_ToThe1Door")
+settle()
+near(yaw(), 20, "after a walk of no length")

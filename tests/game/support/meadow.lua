@@ -1,0 +1,12 @@
+-- The start of the game, past the intro.
+local meadow = {}
+
+function meadow.start(keys)
+  launch()
+  store("FirstTime", false)
+  for key, value in pairs(keys or {}) do store(key, value) end
+  load_scene("Base")
+  settle()
+end
+
+return meadow
