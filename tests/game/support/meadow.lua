@@ -4,6 +4,7 @@ local meadow = {}
 function meadow.start(keys)
   launch()
   store("FirstTime", false)
+  store("Door1Opened", false)
   for key, value in pairs(keys or {}) do store(key, value) end
   load_scene("Base")
   settle()
