@@ -1,5 +1,5 @@
 -- Taps made on the way.
-local meadow = require "game.support.meadow"
+local resume = require "game.support.resume"
 local walking = require "playthrough.support.walking"
 
 local function standing_at(viewpoint, look)
@@ -10,7 +10,7 @@ local function standing_at(viewpoint, look)
 end
 
 -- A tap on the next marker waits for the arrival, and is then walked once.
-meadow.start { Door1Opened = true }
+resume("StartSave", { Door1Opened = true })
 tap("T_ToThe1Door")
 wait(0.4)
 tap("T_ToTheCrossroad")
@@ -26,7 +26,7 @@ wait(0.1)
 assert(not get("RotateCam.onTheWay"))
 
 -- A first step tapped on the way back leaves the viewpoint alone until it is walked.
-meadow.start()
+resume("StartSave")
 walking.go("T_ToThe1Door")
 back()
 wait(1)
@@ -36,6 +36,6 @@ walking.expect_at("NoCollider")
 standing_at("T_ToTheLever1", "WayPoint_ToTheLever1")
 
 -- The closed door lets no tap through, and its marker stays dark.
-meadow.start()
+resume("StartSave")
 walking.go("T_ToThe1Door")
 for _, name in ipairs(tappable()) do assert(name ~= "T_ToTheCrossroad") end

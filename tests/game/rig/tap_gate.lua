@@ -1,5 +1,5 @@
 -- Which lifted fingers count as taps. Each case touches the first door's marker by raw frames.
-local meadow = require "game.support.meadow"
+local resume = require "game.support.resume"
 
 local x, y = 462, 830
 
@@ -37,7 +37,7 @@ local cases = {
 }
 
 for _, case in ipairs(cases) do
-  meadow.start()
+  resume("StartSave")
   case[2]()
   assert(get("RotateCam.onTheWay") == (case.walks or false), case[1])
 end

@@ -1,5 +1,5 @@
 -- Dragging the view, its limits, and the blend of a walk.
-local meadow = require "game.support.meadow"
+local resume = require "game.support.resume"
 
 local function yaw() return get("RotateCam.betterAngle") end
 
@@ -18,7 +18,7 @@ for _, case in ipairs {
   { 201, "Start", 0, -325, 60 },
 } do
   local preset, zone, from, pixels, expected = table.unpack(case)
-  meadow.start()
+  resume("StartSave")
   set("RotateCam.raycastCheckOptimization", zone)
   set("RotateCam.rotatePref", preset)
   for _, field in ipairs { "rotation.y", "oldRotation.y" } do set("RotateCam." .. field, from) end
@@ -30,7 +30,7 @@ for _, case in ipairs {
 end
 
 -- Outside the destination's range the view turns only toward it.
-meadow.start()
+resume("StartSave")
 set("RotateCam.minRotation", 40)
 set("RotateCam.lockRotation", true)
 drag(nil, 200, 0)
@@ -38,7 +38,7 @@ wait(0.1)
 near(yaw(), 0, "away from the range")
 
 -- A walk of no length takes its target's rotation.
-meadow.start()
+resume("StartSave")
 set("WayPoint_ToThe1Door.position", get("Rig.position"))
 set("WayPoint_ToThe1Door.localEuler", { 0, 20, 0 })
 tap("T_ToThe1Door")
