@@ -6,9 +6,13 @@ namespace {
 
 std::vector<TapWalk> walks() {
     return {
-        {.tap = "T_ToTheCrossroadCenter", .from = "T_ToTheCrossroad",
-         .walk = {.previous = "NoCollider", .path = "Path_ToCrossroadCenter", .look = "WayPoint_ToCrossroadCenter",
-                  .events = "Event_ToCrossroadCenter", .flags = CameraRoom | NoSun},
+        {.tap = "T_ToTheCrossroadCenter",
+         .from = "T_ToTheCrossroad",
+         .walk = {.previous = "NoCollider",
+                  .path = "Path_ToCrossroadCenter",
+                  .look = "WayPoint_ToCrossroadCenter",
+                  .events = "Event_ToCrossroadCenter",
+                  .flags = CameraRoom | NoSun},
          .first = [] { show("TAS_CrossroadSave"); }},
     };
 }
@@ -16,20 +20,31 @@ std::vector<TapWalk> walks() {
 std::vector<BackWalk> backWalks() {
     return {
         {.from = "T_ToTheCrossroad",
-         .walk = {.to = "T_ToThe1Door", .previous = "NoCollider", .events = "Event_FromTheCrossroad",
-                  .limits = {-80, 90, 1}, .flags = CameraRoom, .sun = "FromTheCrossroad(SunImpact)"},
+         .walk = {.to = "T_ToThe1Door",
+                  .previous = "NoCollider",
+                  .events = "Event_FromTheCrossroad",
+                  .limits = {-80, 90, 1},
+                  .flags = CameraRoom,
+                  .sun = "FromTheCrossroad(SunImpact)"},
          .marker = "none",
          .first = [] { rig().raycastCheckOptimization = "Start"; }},
         {.from = "T_ToTheCrossroadCenter",
-         .walk = {.to = "T_ToTheCrossroad", .previous = "NoCollider", .path = "Path_FromCrossroadCenter",
-                  .look = "WayPoint_FromCrossroadCenter", .events = "Event_FromCrossroadCenter",
-                  .limits = {-50, 50, 2}, .flags = Rotate | CameraRoom | NoSun},
+         .walk = {.to = "T_ToTheCrossroad",
+                  .previous = "NoCollider",
+                  .path = "Path_FromCrossroadCenter",
+                  .look = "WayPoint_FromCrossroadCenter",
+                  .events = "Event_FromCrossroadCenter",
+                  .limits = {-50, 50, 2},
+                  .flags = Rotate | CameraRoom | NoSun},
          .then = [] { hide("TAS_CrossroadSave"); }},
     };
 }
 
 const AreaEntry crossroad([] {
-    return Area{.scenes = "Base", .zone = "Crossroad", .usual = {.steps = "Grass", .flags = 0}, .walks = walks(),
+    return Area{.scenes = "Base",
+                .zone = "Crossroad",
+                .usual = {.steps = "Grass", .flags = 0},
+                .walks = walks(),
                 .backWalks = backWalks()};
 });
 

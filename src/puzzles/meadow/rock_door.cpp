@@ -39,7 +39,6 @@ void RockDoor::fixedUpdate() {
 }
 
 void RockDoor::onPointerUp() {
-
     isRotating = false;
     if (rightRock ? angle > -96 : angle > 0 && angle < 96) {
         shouldDoRotateTo0 = true;
