@@ -1,0 +1,45 @@
+-- Leaving and entering scenes.
+local notes = require "playthrough.support.notes"
+local resume = require "game.support.resume"
+
+local function wait_for_scene(name) wait_until(function() return scene() == name end, 5) end
+
+-- Exit to the menu and resume. A drag that begins on the play control only turns the view.
+resume("CrossroadSave")
+local place = get("RotateCam.lastCollider")
+notes.open_pause()
+tap("ExitButton")
+wait_for_scene("Main Menu")
+settle()
+drag("PlayButton", 75, 0)
+assert(not get("PlayButton.playButtonPressed"))
+tap("PlayButton")
+wait_for_scene("Base")
+settle()
+assert(get("RotateCam.lastCollider") == place)
+
+-- Of two loads the first holds.
+call("LevelLoader.LoadLevel", 0)
+call("LevelLoader.LoadLevel", 7)
+wait(2)
+assert(scene() == "Main Menu")
+
+for _, case in ipairs {
+  { checkpoint = "PortalsExitElevator", scene = 1, cover = "GreenLoading" },
+  { checkpoint = "PortalsStart", scene = 3, cover = "DarkLoading" },
+  { checkpoint = "Teleporter", scene = 4, cover = "NatureZone" },
+  { checkpoint = "Teleporter", scene = 5, cover = "WinterZone" },
+  { checkpoint = "Teleporter", scene = 1, cover = "NatureZone", from_zone = true },
+  { checkpoint = "CrossroadSave", scene = 1, cover = "Loading" },
+} do
+  load_scene("New Game")
+  settle()
+  store("PlayerPositionSave", case.checkpoint)
+  set("RotateCam.fromZone", case.from_zone or false)
+  call("LevelLoader.LoadBehind", case.cover, case.scene)
+  wait_until(function() return scene() ~= "New Game" end, 2)
+  local state = get("loading.Animator.state")
+  assert(state == case.cover .. "Disable", case.checkpoint .. " arrives with " .. state)
+  wait(1)
+  assert(not get("LoadingScreen.active"))
+end
