@@ -7,6 +7,7 @@ assert(scene() == "New Game")
 
 tap("LastAchievements")
 tap("CloseAchievements")
+wait(0.5)
 tap("LastNotes")
 assert(notes.reread("RedSoulNote") == "RedSoulNote")
 tap("CloseAlbum")
