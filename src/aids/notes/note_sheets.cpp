@@ -29,11 +29,7 @@ TapRule ruleOf(const Note& note) {
     return {.tap = std::string_view(note.tap),
             .at = note.at,
             .needsItemActions = note.waits == Note::Waits::ForFlightAndWalk,
-            .when =
-                [&note] {
-                    return note.waits == Note::Waits::ForNothing || !findInstance<ItemManager>() ||
-                           !instance<ItemManager>().itemIsPicking;
-                },
+            .when = [&note] { return note.waits == Note::Waits::ForNothing || !instance<ItemManager>().itemIsPicking; },
             .action = [&note] { pickUp(note); }};
 }
 
