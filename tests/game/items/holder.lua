@@ -1,0 +1,55 @@
+-- Taking and using items, at the crossroad's diamond holder.
+local items = require "playthrough.support.items"
+local resume = require "game.support.resume"
+local saving = require "playthrough.support.saving"
+
+local function at_holder(held)
+  held.greenDiamondPosition = "CrossroadDiamonds"
+  resume("CrossroadSave", held)
+  saving.open_holder("crossroad")
+end
+
+local function lies_in_holder(colour, id)
+  return get(id .. "Collider.name") == colour .. "Diamond(CrossroadDiamonds)" and get(id .. "Collider.layer") == 0
+      and not get("RotateCam." .. id .. "Picked") and not items.holds(id)
+end
+
+-- With every cell full nothing is picked up; a freed cell takes the next item.
+at_holder { "activator", "firstStair", "redDiamond", "saveCardTemple", "dungeonPickaxe" }
+tap("GreenDiamond(CrossroadDiamonds)")
+settle()
+assert(lies_in_holder("Green", "greenDiamond"))
+
+-- A socket takes only its own diamond, and only from the selected cell.
+tap("RP_RedDiamondCrossroad")
+choose("redDiamond")
+wait(0.1)
+tap("RP_BlueDiamondCrossroad")
+settle()
+assert(items.holds("redDiamond") and get("RotateCam.selectedCell") == 3)
+tap("RP_RedDiamondCrossroad")
+settle()
+assert(lies_in_holder("Red", "redDiamond") and get("RotateCam.selectedCell") == 0)
+items.take("GreenDiamond(CrossroadDiamonds)")
+assert(items.cells()[3] == "greenDiamond" and get("greenDiamondCollider.layer") == 8)
+
+-- None of that was saved.
+saving.relaunch()
+assert(items.cells()[3] == "redDiamond" and lies_in_holder("Green", "greenDiamond"))
+
+-- A pick-up that arrives while a use still flies does not let a second use take its place.
+at_holder { "redDiamond", "yellowDiamond" }
+choose("redDiamond")
+wait(0.1)
+tap("GreenDiamond(CrossroadDiamonds)")
+wait(get("ItemManager.startDistance") / 3 - 0.3)
+tap("RP_RedDiamondCrossroad")
+wait_until(function() return not get("ItemManager.itemIsPicking") end, 1)
+assert(get("ItemManager.realUseEnableOrDisable"), "the flights did not overlap")
+choose("yellowDiamond")
+wait(0.05)
+tap("RP_YellowDiamondCrossroad")
+settle()
+assert(lies_in_holder("Red", "redDiamond"))
+items.use("yellowDiamond", "RP_YellowDiamondCrossroad")
+assert(lies_in_holder("Yellow", "yellowDiamond"))

@@ -1,0 +1,39 @@
+-- Where the items are when a scene starts.
+local resume = require "game.support.resume"
+
+local function shown(id) return get(id .. "Collider.active") end
+
+resume("StartSave")
+for key, value in pairs {
+  ["1CellItem"] = "null", ItemPicked5 = false, blueDiemondPicked = false, blueDiemondCell = 0,
+  blueDiamondPosition = "WrongRock", winterZoneCrystalPosition = "NatureZone", electroBallMusicPosition = "MusicMaze",
+  winterTeleportCardUsed = false, nurseryArrowCell = 0,
+} do
+  assert(stored(key) == value, key)
+end
+call("SaveManager.SaveAll", false)
+for _, key in ipairs { "yellowDiamondPicked", "natureZoneCrystalCell", "firstStairPosition", "lastEnginePicked" } do
+  assert(stored(key) == nil, key)
+end
+assert(get("dimondCollider.name") == "Dimond(WrongRock)" and get("RotateCam.dimondOnTheWrongRock"))
+assert(not shown("nurseryArrow"), "another scene's item is about")
+
+-- The wrong rock's engine must not run on a diamond that lies elsewhere.
+resume("StartSave", { blueDiamondPosition = "RightRock" })
+assert(get("dimondCollider.name") == "Dimond(RightRock)" and get("SaveManager.blueDiamondPos") == "RightRock")
+assert(get("RotateCam.dimondOnTheRightRock") and not get("RotateCam.dimondOnTheWrongRock"))
+
+-- A held item is not also at its place; one in another scene, hidden or used is nowhere.
+resume("StartSave", {
+  "blueDiemond", "redAfterBridge", activatorPosition = "NatureZone", redAfterBridgePosition = "Hide",
+  saveCardTempleUsed = true,
+})
+assert(get("dimondCollider.parent") == "InventoryCanvas" and not get("RotateCam.dimondOnTheWrongRock"))
+assert(not shown("activator") and get("RotateCam.natureZoneActivatorFree"))
+assert(not shown("redAfterBridge") and not shown("saveCardTemple"))
+
+-- Nonsense in the store loses nothing.
+resume("StartSave", { blueDiamondPosition = "BridgeUp", redDiamondPicked = true, redDiamondCell = 9, ["2CellItem"] = 7 })
+assert(get("dimondCollider.name") == "Dimond(WrongRock)" and get("RotateCam.bridgeUpFree"))
+call("SaveManager.SaveAll", false)
+assert(stored("2CellItem") == "null" and not stored("redDiamondPicked"))
