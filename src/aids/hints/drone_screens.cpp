@@ -2,6 +2,7 @@
 
 #include "aids/hints/puzzle_table.hpp"
 #include "aids/hints/quick_solution.hpp"
+#include "aids/items/item.hpp"
 #include "controller/rotate_cam.hpp"
 
 namespace quendral {
@@ -14,11 +15,14 @@ constexpr std::string_view hintSignal = "hintScreenHintMaterial";
 constexpr std::string_view noSignal = "hintScreenNoSignal";
 
 bool diamondIsMissing() {
-    return false;  // ITEMS
+    if (rig().at("T_PortalsExitElevator2")) return !itemOf("yellowDiamond").picked();
+    if (!rig().at("T_DungeonElevator4")) return false;
+    const Item& green = itemOf("greenDiamond");
+    return !green.picked() && !green.liesAt("CrossroadDiamonds");
 }
 
 bool itemsAreBanned() {
-    return rig().at("T_StoryTunnelDoor");  // ITEMS
+    return rig().at("T_StoryTunnelDoor") || (rig().at({"T_DungeonElevator", "T_DungeonElevator5"}) && itemsHeld() > 0);
 }
 
 bool hasSignal() {

@@ -1,0 +1,55 @@
+-- What the drone shows for each state of the puzzle, and at the places that refuse the player.
+local drone = require "game.support.drone"
+local hints = require "playthrough.support.hints"
+
+local quick, hint, none = "hintScreenEasySolutionMaterial", "hintScreenHintMaterial", "hintScreenNoSignal"
+
+for name, case in pairs {
+  unsolved = { {}, quick, hint, "hintyHappyFace" },
+  no_puzzle = { { ["HintManager.currentMaze"] = "null" }, none, none, "hintySadFace" },
+  hint_only = { { ["RotateCam.quickSolutionCanBeUsed"] = false }, none, hint, "hintyHappyFace" },
+  quick_only = { { ["RotateCam.hintSolutionCanBeUsed"] = false }, quick, none, "hintyHappyFace" },
+  other_scene = { { ["HintManager.currentMaze"] = "WinterZoneIceMaze" }, none, hint, "hintyHappyFace" },
+} do
+  drone.start()
+  for path, value in pairs(case[1]) do set(path, value) end
+  hints.open()
+  drone.expect_screens(case[2], case[3], name)
+  assert(get("hinty.material") == case[4], name)
+  if case[3] == none then
+    tap("HintSolution")
+    assert(not get("HintManager.hintyDisassembled"), name)
+  end
+  if name == "other_scene" then
+    call("HintManager.QuickSolution")
+    assert(not get("HintManager.hintyActivated") and not get("HintManager.winterZoneIceMazeCompleted"))
+  end
+  hints.close()
+end
+
+for language, suffix in pairs { English = "ENG", Russian = "RUS" } do
+  drone.start("Base", language)
+  for _, case in ipairs {
+    { at = "T_DungeonElevator4", "Need", "Diamond" },
+    { at = "T_PortalsExitElevator2", "Need", "Diamond" },
+    { at = "T_DungeonElevator", cell = "activator", "No", "Items" },
+    { at = "T_DungeonElevator5", cell = "activator", "No", "Items" },
+    { at = "T_StoryTunnelDoor", "No", "Items" },
+    { at = "T_DungeonElevator" },
+    { at = "T_PortalsExitElevator2", yellow = true },
+  } do
+    set("RotateCam.lastCollider", case.at)
+    set("SaveManager.CellItem4", case.cell or "null")
+    set("RotateCam.yellowDiamondPicked", case.yellow or false)
+    hints.open()
+    wait(2)
+    if case[1] then
+      local function screen(word) return "hintScreen" .. word .. "Material" .. suffix end
+      drone.expect_screens(screen(case[1]), screen(case[2]), case.at)
+    else
+      drone.expect_screens(quick, hint, case.at)
+    end
+    assert(get("hintSolutionButton.active") == not case[1] and get("quickSolutionButton.active") == not case[1])
+    hints.close()
+  end
+end

@@ -1,0 +1,34 @@
+-- Every hint in world/texts/ opens with its two pictures and stays within its panel, in both languages.
+local hints = require "playthrough.support.hints"
+
+local function keys_with_a_text()
+  local here = debug.getinfo(1, "S").source:match("^@(.-)[^/]*$")
+  local texts = assert(io.popen(("cat '%s../../../world/texts/'*.yaml"):format((here:gsub("'", "'\\''")))))
+  local keys = {}
+  for line in texts:lines() do keys[#keys + 1] = line:match("^(%w+Maze)%.hint:") end
+  assert(texts:close())
+  return keys
+end
+
+local keys = keys_with_a_text()
+assert(#keys > 0, "no hint texts were found")
+
+local problems, english = {}, {}
+for _, language in ipairs { "English", "Russian" } do
+  store("FirstTime", false)
+  launch { language = language }
+  load_scene("Base")
+  settle()
+  assert(get("RotateCam.language") == language)
+  for _, key in ipairs(keys) do
+    set("HintManager.currentMaze", key)
+    local text = hints.read_hint(arg[1] and ("%s/%s-%s.png"):format(arg[1], key, language))
+    if get("hintText.overflows") then problems[#problems + 1] = key .. " overflows in " .. language end
+    if text == english[key] and text:find("%a") then problems[#problems + 1] = key .. " is not translated" end
+    english[key] = text
+  end
+end
+assert(#problems == 0, table.concat(problems, "\n"))
+
+set("hintText.text", ("word "):rep(400))
+assert(get("hintText.overflows"), "an overlong text goes unnoticed")
