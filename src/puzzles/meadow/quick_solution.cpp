@@ -15,7 +15,8 @@ const QuickSolutionEntry firstDoor("DiamondReplaceMaze", [] {
     rightRockDoor().showOpen();
     wrongRockDoor().showOpen();
     SaveManager& saved = progress();
-    saved.saveStartOrCrossroadObjects = saved.door1Opened = saved.wrongRockDoorOpened = saved.rightrockDoorOpened = true;
+    saved.saveStartOrCrossroadObjects = saved.door1Opened = saved.wrongRockDoorOpened = saved.rightrockDoorOpened =
+        true;
 });
 
 }  // namespace

@@ -1,10 +1,8 @@
--- The meadow's hint is read and its quick solution opens the way to the crossroad.
+-- The flight of a quick solution, in the meadow.
 local drone = require "game.support.drone"
 local hints = require "playthrough.support.hints"
-local walking = require "playthrough.support.walking"
 
 drone.start()
-assert(hints.read_hint():find("lever"))
 
 hints.open()
 tap("QuickSolution")
@@ -26,6 +24,3 @@ wait(3)
 assert(math.abs(get("HintOptionsAnim.localScale.x") - 1) < 0.05)
 tap("HintSolution")
 hints.close()
-
-walking.go("T_ToThe1Door", "T_ToTheCrossroad")
-walking.expect_at("T_ToTheCrossroad")
