@@ -160,8 +160,12 @@ void hideMarkers(const Names& markers) {
     }
 }
 
-void spawn() {
-    const Checkpoint* row = findCheckpoint(checkpoint());
+const RestoreEntry atCheckpoint(RestorePhase::Checkpoint, {}, [] { standAtCheckpoint(checkpoint()); });
+
+}  // namespace
+
+void standAtCheckpoint(std::string_view name) {
+    const Checkpoint* row = findCheckpoint(name);
     if (!row || row->scene != rig().sceneName) return;
     placeRig(*row);
     if (row->holder) moveDiamondSaver(*row->holder);
@@ -177,10 +181,6 @@ void spawn() {
         if (names.has(row->name)) restore();
     }
 }
-
-const RestoreEntry atCheckpoint(RestorePhase::Checkpoint, {}, spawn);
-
-}  // namespace
 
 CheckpointEntry::CheckpointEntry(Names checkpoints, Action restore) {
     zoneSteps().emplace_back(std::move(checkpoints), std::move(restore));

@@ -1,0 +1,110 @@
+-- From the cave's first chamber to the teleporter: the red diamond, three minigames and the final door's power.
+local hints = require "playthrough.support.hints"
+local items = require "playthrough.support.items"
+local lifts = require "playthrough.support.lifts"
+local minigames = require "playthrough.support.minigames"
+local notes = require "playthrough.support.notes"
+local saving = require "playthrough.support.saving"
+local walking = require "playthrough.support.walking"
+
+local go, back_to, travel = walking.go, walking.back_to, lifts.travel
+
+local function fetch_pickaxes()
+  back_to("T_MountainCaveSecondPart")
+  items.take("MountainCaveStonePickaxe(Stone)")
+  go("T_MountainCaveCrystalKinds")
+  items.take("MountainCaveSecondStonePickaxe(CrystalKinds)")
+  back_to("T_MountainCaveSecondPart")
+  go("T_MountainCaveThirdPart", "T_MountainCaveMines")
+  items.take("MountainCaveTunnelPickaxe(Mines)")
+  back_to("T_MountainCaveSecondPart")
+  go("T_MountainCaveSecondPartRight", "T_MountainCavePickaxeMaze")
+end
+
+local function free_red_diamond()
+  go("T_MountainCaveSecondPart", "T_MountainCaveSecondPartRight", "T_MountainCavePickaxeMaze")
+  hints.solve(function()
+    fetch_pickaxes()
+    items.use("mountainCaveStonePickaxe", "RP_PickaxeToSecondPickaxe")
+    items.use("mountainCaveSecondStonePickaxe", "RP_PickaxeToThirdPickaxe")
+    items.use("mountainCaveTunnelPickaxe", "RP_PickaxeToFourthPickaxe")
+  end)
+  back_to("T_MountainCaveSecondPartRight")
+  go("T_RedDiamondLocation")
+  items.take("RedDiamond(RedDiamond)")
+  back_to("T_MountainCaveSecondPart")
+end
+
+local function power_final_door()
+  go("T_MountainCaveThirdPart", "T_MountainCaveFourthPart", "T_MountainCaveThirdMinigame")
+  hints.solve(minigames.Third)
+  back_to("T_MountainCaveFourthPart")
+  go("T_MountainCaveController")
+  items.use("redDiamond", "RP_ControllerLeft")
+  items.use("blueDiemond", "RP_ControllerRight")
+  items.take("RedDiamond(MountainCaveLeftController)")
+  items.take("BlueDiamond(MountainCaveRightController)")
+  back_to("T_MountainCaveFork")
+end
+
+local function wait_for_plate()
+  local function docked() return math.abs(get("movingLift.localPosition.z") + 4.75) < 1 end
+  wait_until(function() return not docked() end, 12)
+  wait_until(docked, 12)
+end
+
+local function win_teleport_cards()
+  travel("T_MountainCaveBigElevator", "ElevatorButtonMBE", "T_MountainCaveBigRightElevator", "ElevatorButtonMBRE",
+    "T_MountainCaveFirstMinigame")
+  hints.solve(minigames.First)
+  items.take("TeleportCardNature(Minigame)")
+  travel("T_FromFirstMinigameToBigRightElevator", "ElevatorButtonMBRE", "T_FromRightMountainCaveBigElevator",
+    "T_MountainCaveBigLeftElevator", "ElevatorButtonMBLE", "T_MountainCaveBridgeElevator", "ElevatorButtonMBTE",
+    "T_MountainCaveBridgeRightElevator", "ElevatorButtonMBTTE", "T_MountainCaveSecondMinigame")
+  hints.solve(function()
+    wait_for_plate()
+    travel("T_MountainCaveSwitchElevator", "ElevatorButtonMBSE", "T_MountainCaveSecondSwitchElevator",
+      "ElevatorButtonMBSSE")
+    tap("ButtonPress")
+    travel("ElevatorButtonMBSSE", "T_FromSecondSwitchToSwitchElevator", "ElevatorButtonMBSE")
+    wait_for_plate()
+    go("T_MountainCaveSecondMinigame2")
+    minigames.Second()
+  end)
+  items.take("TeleportCardWinter(SecondMinigame)")
+  travel("T_FromSecondMinigameToBridgeRightElevator", "ElevatorButtonMBTTE", "T_FromBridgeRightToBridgeElevator",
+    "ElevatorButtonMBTE", "T_FromMountainCaveBridgeElevator", "ElevatorButtonMBLE",
+    "T_FromRightMountainCaveBigElevator", "ElevatorButtonMBE")
+  back_to("T_MountainCaveStart")
+end
+
+local function store_diamonds_and_save()
+  go("T_MountainCaveSave")
+  saving.open_holder("mountainCave")
+  items.use("redDiamond", "RP_RedDiamondCrossroad")
+  items.use("blueDiemond", "RP_BlueDiamondCrossroad")
+  saving.close_holder()
+  saving.save_here("mountainCave")
+end
+
+local function unlock_teleporter()
+  back_to("T_CaveEnter")
+  travel("T_MountainFirstElevator", "ElevatorButtonMFE")
+  notes.read_note("Note_MountainCaveElevator1")
+  travel("T_MountainSecondElevator", "ElevatorButtonMSE", "T_MountainTeleportElevator", "ElevatorButtonMTE")
+  for _, season in ipairs { "nature", "winter" } do
+    items.use(season .. "TeleportCard", "RP_TeleportCardToTeleporter")
+    wait_until(function() return get("TeleportScreen." .. season .. "ZoneUnlocked") end, 5)
+  end
+end
+
+return function()
+  go("T_MountainCaveFork", "T_MountainCaveCages")
+  notes.read_note("Note_Cages")
+  back_to("T_MountainCaveFork")
+  free_red_diamond()
+  power_final_door()
+  win_teleport_cards()
+  store_diamonds_and_save()
+  unlock_teleporter()
+end
