@@ -87,7 +87,7 @@ vec4 withScreen(vec4 paint) {
     vec2 at = place + 0.5;
     paint = over(texture(picture, vec2(at.x, 1.0 - at.y), -0.5) * pictureTint, paint);
     vec2 fromSpot = (at - spot.xy) * spot.zw;
-    paint.rgb *= 1.0 - 0.97 * smoothstep(0.35, 1.0, dot(fromSpot, fromSpot));
+    paint = mix(paint, vec4(0.0, 0.0, 0.0, 1.0), 0.97 * smoothstep(0.35, 1.0, dot(fromSpot, fromSpot)));
     vec2 within = (at - contentFrame.xy) * contentFrame.zw;
     vec2 inside = step(contentClip.xy, within) * step(within, contentClip.zw);
     return over(texture(content, vec2(within.x, 1.0 - within.y)) * contentTint * inside.x * inside.y, paint);

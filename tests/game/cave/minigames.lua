@@ -1,0 +1,63 @@
+-- Each minigame can be lost and then won, or left to the drone, and stays won.
+local cave = require "game.cave.support.cave"
+local hints = require "playthrough.support.hints"
+local items = require "playthrough.support.items"
+local minigames = require "playthrough.support.minigames"
+
+local games = {
+  { name = "First", card = "TeleportCardNature(Minigame)", steps_to_lose = 0 },
+  { name = "Second", card = "TeleportCardWinter(SecondMinigame)", steps_to_lose = 3, keys = { SecondMinigameActivated = true } },
+  { name = "Third", steps_to_lose = 2 },
+}
+
+local function screen(game) return get(game.name .. "Minigame.minigameScreen.material") end
+local function start_button(game) return "WorldButton_" .. game.name .. "MiniGame" end
+
+local function lose(game)
+  tap(start_button(game))
+  assert(not get("RotateCam.backShouldWork"), "the player can walk away from a running game")
+  minigames.press("Right", game.steps_to_lose)
+  wait_until(function() return not get(game.name .. "Minigame.playing") end, 8)
+  assert(screen(game) == game.name:lower() .. "MinigameStart" and get(start_button(game) .. ".active"))
+  assert(get("RotateCam.backShouldWork") and not get("SaveManager." .. game.name:lower() .. "MinigameCompleted"))
+  assert(not game.card or not pcall(items.take, game.card), "the card is free before the win")
+end
+
+local function expect_still_won(game)
+  cave.save_and_return_to(game.name)
+  assert(screen(game) == "minigameVictory" and not get(start_button(game) .. ".active"), game.name)
+  assert(get("HintManager.currentMaze") == "null")
+  if game.card then items.take(game.card) else assert(get("diamondScreen.material") == "energyMaterial") end
+end
+
+for _, game in ipairs(games) do
+  cave.start_at(game.name, game.keys)
+  lose(game)
+  minigames[game.name]()
+  expect_still_won(game)
+
+  cave.start_at(game.name)
+  assert(get(start_button(game) .. ".active") == (game.keys == nil), "only the second game needs power")
+  hints.quick_solution()
+  expect_still_won(game)
+end
+
+-- An obstacle and the finish line in one frame are a loss.
+for _, game in ipairs { games[2], games[3] } do
+  cave.start_at(game.name, game.keys)
+  tap(start_button(game))
+  set(game.name .. "Minigame.playerTriggerEnterCheck.enteredTrigger", true)
+  set(game.name .. "Minigame.playerTriggerEnterCheck.finished", true)
+  wait(0.2)
+  assert(screen(game) == game.name:lower() .. "MinigameStart" and get(game.name .. "Minigame.level") == 0)
+end
+
+-- The figure and its picture stop together at the field's edges.
+cave.start_at("Third")
+tap("WorldButton_ThirdMiniGame")
+for _, edge in ipairs { { "Up", 15.91, -7.88 }, { "Down", -10.88, -1.5 } } do
+  minigames.press(edge[1], 8)
+  minigames.press("Left")
+  local drawn = get("ThirdMinigame.minigameScreen.material._ContertLocation")
+  assert(get("ThirdMinigame.player.localPosition.y") == edge[2] and drawn[2] == edge[3] and drawn[1] == -0.72)
+end
