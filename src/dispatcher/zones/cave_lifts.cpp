@@ -8,6 +8,7 @@ namespace {
 
 constexpr auto Queue = OnTheWay::Queue;
 constexpr auto Ignore = OnTheWay::Ignore;
+constexpr auto Forget = OnTheWay::Forget;
 
 /// Where the back control has no use: the way on from there is the lift's ride back.
 constexpr auto ontoFarEnd = "simpleEventToColliderWCHAndItemsAllowNoBackShouldWork";
@@ -32,11 +33,11 @@ constexpr Link links[] = {
      "firstMountainElevatorMove", "secondMountainElevatorMove", "T_FromSecondToFirstElevator"},
     {"T_MountainSecondElevatorUp", "T_MountainTeleportElevator", Ignore,
      "secondMountainElevatorMove", "teleportMountainElevatorMove", "", freeLook, {-210, 180, 22}},
-    {"T_MountainCaveBigElevatorUp", "T_MountainCaveBigRightElevator", Queue,
+    {"T_MountainCaveBigElevatorUp", "T_MountainCaveBigRightElevator", Forget,
      "bigMountainElevatorMove", "bigRightMountainElevatorMove", "T_FromRightMountainCaveBigElevator"},
     {"T_MountainCaveBigRightElevatorUp", "T_MountainCaveFirstMinigame", Ignore,
      "bigRightMountainElevatorMove", "", "T_FromFirstMinigameToBigRightElevator", {}, {}, 1, "FirstMinigameMaze"},
-    {"T_MountainCaveBigElevatorUp", "T_MountainCaveBigLeftElevator", Queue,
+    {"T_MountainCaveBigElevatorUp", "T_MountainCaveBigLeftElevator", Forget,
      "bigMountainElevatorMove", "bigLeftMountainElevatorMove", "T_FromRightMountainCaveBigElevator"},
     {"T_MountainCaveBigLeftElevatorUp", "T_MountainCaveBridgeElevator", Ignore,
      "bigLeftMountainElevatorMove", "bridgeMountainElevatorMove", "T_FromMountainCaveBridgeElevator",

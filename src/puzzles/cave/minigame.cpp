@@ -153,7 +153,7 @@ const QuickSolutionEntry second("SecondMinigameMaze", [] {
 const QuickSolutionEntry third("ThirdMinigameMaze", [] { minigame(3).Completed(); });
 
 const RestoreEntry screens(RestorePhase::BaseWorld, "Base", [] {
-    if (stored("SecondMinigameActivated")) powerSecondScreen();
+    if (stored("SecondMinigameActivated")) showSecondScreenPowered();
     for (const MinigameRules& game : games()) {
         if (stored(game.name + "Completed")) gameOf(game).Completed();
     }
