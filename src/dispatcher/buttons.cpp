@@ -14,4 +14,9 @@ TapRule forceFieldRule(Names tap, Names at, std::string_view fieldAnimator, Test
             }};
 }
 
+void lowerForceField(std::string_view fieldAnimator, double normalizedTime) {
+    animator(fieldAnimator).setBool("deactivate", true);
+    animator(fieldAnimator).play("ForceFieldDeactivation", 0, normalizedTime);
+}
+
 }  // namespace quendral

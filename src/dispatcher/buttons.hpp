@@ -11,4 +11,7 @@ bool press(Animator& button, std::string_view parameter = "pressed");
 /// A force field flashes when it is tapped.
 TapRule forceFieldRule(Names tap, Names at, std::string_view fieldAnimator, Test when = {});
 
+/// Takes a force field down, from that normalised time of its clip.
+void lowerForceField(std::string_view fieldAnimator, double normalizedTime = 0);
+
 }  // namespace quendral

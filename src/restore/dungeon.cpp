@@ -1,0 +1,44 @@
+// The descent's lift, the cabin and the nursery.
+#include "puzzles/dungeon/cabin.hpp"
+#include "puzzles/lifts/elevator_move.hpp"
+#include "puzzles/nursery/lights_maze.hpp"
+#include "puzzles/nursery/nursery_room.hpp"
+#include "puzzles/nursery/tree_controller.hpp"
+#include "restore/restore.hpp"
+
+namespace quendral {
+namespace {
+
+void showLiftAtFoot() {
+    auto& lift = named<ElevatorMove>("dungeonDescentElevatorMove");
+    lift.elevatorBase->setLocalY(lift.minElevatorTransform);
+    lift.max = true;
+}
+
+const CheckpointEntry descent("DungeonDescentSave", showLiftAtFoot);
+
+const CheckpointEntry nursery("NurserySave", [] {
+    showCabinAt("T_DungeonElevator4");
+    room<NurseryRoom>().nurseryDoorOpened = true;
+    animator("nurseryDoorsAnim").setBool("open", true);
+    PlayAtEnd(animator("nurseryDoorsAnim"), "NurseryDoorsOpen");
+});
+
+const CheckpointEntry controlRoom("ControlRoomSave", [] { showCabinAt("T_DungeonElevator5"); });
+
+const RestoreEntry closedDescent(RestorePhase::BaseWorld, "Base", [] {
+    if (stored("DungeonDescentElevatorDown")) showLiftAtFoot();
+});
+
+const RestoreEntry puzzles(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
+    if (stored("NurseryLightsMazeCompleted")) instance<LightsMaze>().showSolved(1);
+    if (stored("NurseryTreeMazeCompleted")) showTreeGrown();
+});
+
+const RestoreEntry generator(RestorePhase::Doors, "FirstDungeon", [] {
+    if (stored("NurserySwitchesDeactivated")) showGeneratorOff(1);
+    progress().elevatorElectroBallLightsActivated = stored("ElevatorElectroBallLightsActivated");
+});
+
+}  // namespace
+}  // namespace quendral
