@@ -17,14 +17,20 @@ std::vector<Find> finds() {
         {.item = "firstStair", .at = "T_NurseryStart", .speed = 8},
         {.item = "secondStair", .at = "T_NurseryStart", .speed = 8},
         {.item = "thirdStair", .at = "T_NurserySecondSphere", .speed = 8},
-        {.item = "greenDiamond", .at = "T_GreenDiamondLocation", .speed = 4,
+        {.item = "greenDiamond",
+         .at = "T_GreenDiamondLocation",
+         .speed = 4,
          .when = [] { return room<NurseryRoom>().nurserySwitchesDeactivated; }},
     };
 }
 
 Socket ballSocket(std::string_view tap, std::string_view floor, ItemAction restored = {}) {
-    return {.tap = tap, .place = tap.substr(std::string_view("RP_").size()), .at = floor, .speed = 6,
-            .used = [](const Item&) { chargeCabin(); }, .restored = std::move(restored)};
+    return {.tap = tap,
+            .place = tap.substr(std::string_view("RP_").size()),
+            .at = floor,
+            .speed = 6,
+            .used = [](const Item&) { chargeCabin(); },
+            .restored = std::move(restored)};
 }
 
 /// The first ball's record outlives the ball.
@@ -37,7 +43,10 @@ std::vector<Socket> sockets() {
         ballSocket("RP_ElevatorElectroBallThree", "T_DungeonElevator3"),
         ballSocket("RP_ElevatorElectroBallFour", "T_DungeonElevator4"),
         ballSocket("RP_ElevatorElectroBallFive", "T_DungeonElevator5"),
-        {.tap = "RP_NurseryTreeController", .place = "NurseryArrow", .at = "T_NurseryTreeController", .speed = 20,
+        {.tap = "RP_NurseryTreeController",
+         .place = "NurseryArrow",
+         .at = "T_NurseryTreeController",
+         .speed = 20,
          .restored = [](const Item&) { restoreArrow(); }},
     };
     for (const std::string_view stair : {"FirstStair", "SecondStair", "ThirdStair"}) {

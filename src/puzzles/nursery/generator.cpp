@@ -57,9 +57,12 @@ const QuickSolutionEntry quickSolution("GreenDiamondMaze", solve);
 
 const AreaEntry generator([] {
     Area area{.scenes = "FirstDungeon", .zone = "Dungeon"};
-    area.taps = {forceFieldRule("GreenDiamondForceFieldHolder", "T_GreenDiamondLocation", "greenDiamondForceFieldAnim")};
+    area.taps = {
+        forceFieldRule("GreenDiamondForceFieldHolder", "T_GreenDiamondLocation", "greenDiamondForceFieldAnim")};
     for (const Switch& row : switches) {
-        area.taps.push_back({.tap = row.tap, .at = "T_NurseryGeneratorRoom", .needsItemActions = false,
+        area.taps.push_back({.tap = row.tap,
+                             .at = "T_NurseryGeneratorRoom",
+                             .needsItemActions = false,
                              .when = [] { return !room<NurseryRoom>().nurserySwitchesDeactivated; },
                              .action = [&row] { flipByHand(row); }});
     }

@@ -24,7 +24,8 @@ const QuickSolutionEntry quickSolution("NurseryLadderMaze", [] {
 }  // namespace
 
 bool ladderIsWhole() {
-    return std::ranges::all_of(stairs, [](const Stair& stair) { return itemOf(stair.item).record().place == stair.place; });
+    return std::ranges::all_of(stairs,
+                               [](const Stair& stair) { return itemOf(stair.item).record().place == stair.place; });
 }
 
 }  // namespace quendral

@@ -31,15 +31,18 @@ const QuickSolutionEntry quickSolution("NurseryLightsMaze", [] { maze().complete
 const AreaEntry console([] {
     Area area{.scenes = "FirstDungeon", .zone = "Dungeon"};
     area.taps = {
-        {.tap = "LightsMazeButtonHolder", .at = "T_NurseryLightsMaze",
+        {.tap = "LightsMazeButtonHolder",
+         .at = "T_NurseryLightsMaze",
          .when = [] { return !maze().playing && !maze().finished; },
-         .action = [] {
-             if (press(animator("nurseryLightsMazeButtonAnim"), "activate")) maze().begin();
-         }},
+         .action =
+             [] {
+                 if (press(animator("nurseryLightsMazeButtonAnim"), "activate")) maze().begin();
+             }},
         forceFieldRule("NurseryDoorForceFieldHolder", "T_NurseryFirstSphereDoor", "nurseryDoorForceFieldAnim"),
     };
     for (std::size_t index = 0; index < std::size(colours); ++index) {
-        area.taps.push_back({.tap = screens[index], .at = "T_NurseryLightsMaze",
+        area.taps.push_back({.tap = screens[index],
+                             .at = "T_NurseryLightsMaze",
                              .when = [] { return maze().answering; },
                              .action = [index] { maze().answer(colours[index]); }});
     }
