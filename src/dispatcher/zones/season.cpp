@@ -77,11 +77,14 @@ std::vector<TapWalk> walks() {
                                .look = "WayPoint_InSeasonMachine2",
                                .limits = {-55, 46, 54},
                                .flags = Rotate}),
-        walkIn(WinterButtons,
-               {.path = "Path_InSeasonMachine3", .look = "WayPoint_InSeasonMachine3", .limits = freeLook, .flags = Rotate}),
-        walkIn(WinterGun,
-               {.path = "Path_InSeasonMachine4", .look = "WayPoint_InSeasonMachine4", .limits = freeLook, .flags = Rotate},
-               [] { winterGun().setManned(true); }),
+        walkIn(WinterButtons, {.path = "Path_InSeasonMachine3",
+                               .look = "WayPoint_InSeasonMachine3",
+                               .limits = freeLook,
+                               .flags = Rotate}),
+        walkIn(
+            WinterGun,
+            {.path = "Path_InSeasonMachine4", .look = "WayPoint_InSeasonMachine4", .limits = freeLook, .flags = Rotate},
+            [] { winterGun().setManned(true); }),
     };
     for (const std::string_view place : gardenPlaces) {
         rows.push_back(
@@ -92,7 +95,9 @@ std::vector<TapWalk> walks() {
 
 std::vector<BackWalk> backWalks() {
     std::vector<BackWalk> rows = {
-        {.from = hall, .walk = {.to = "T_GameEndPartFork", .limits = {-121, -51, 52}, .flags = Rotate}, .first = leaveHall},
+        {.from = hall,
+         .walk = {.to = "T_GameEndPartFork", .limits = {-121, -51, 52}, .flags = Rotate},
+         .first = leaveHall},
         {.from = "T_SeasonSelector", .walk = {.to = hall, .limits = hallLimits, .flags = Rotate}},
         {.from = "T_PurpleDiamondPlace", .walk = {.to = hall, .limits = hallLimits, .flags = Rotate}},
         walkOut(NatureGun, "FromSeasonMachine1", "Grass", {}, [] { natureGun().setManned(false); }),

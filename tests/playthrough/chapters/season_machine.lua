@@ -1,0 +1,42 @@
+-- From the teleporter through the final door to the season machine, which uses up both crystals and gives the purple
+-- diamond.
+local hints = require "playthrough.support.hints"
+local items = require "playthrough.support.items"
+local lifts = require "playthrough.support.lifts"
+local season = require "playthrough.support.season"
+local walking = require "playthrough.support.walking"
+
+local go, back_to = walking.go, walking.back_to
+
+local function pass_final_door()
+  lifts.travel("ElevatorButtonMTE", "back", "ElevatorButtonMSE", "T_FromSecondToFirstElevator", "ElevatorButtonMFE")
+  back_to("T_CaveEnter")
+  go("T_MountainCaveStart", "T_MountainCaveFork", "T_MountainCaveSecondPart", "T_MountainCaveThirdPart",
+    "T_MountainCaveFourthPart")
+  tap("T_FinalDoorOpen")
+  wait_until(function() return get("RotateCam.finalDoorOpened") end, 10)
+  go("T_GameEndPartFork")
+end
+
+local function solve_season(crystal, steps)
+  items.use(crystal, "RP_CrystalToSeasonSelector")
+  for _, step in ipairs(steps) do
+    season.enter(step)
+    hints.solve(season.solutions[step])
+    back_to("T_SeasonMachine")
+    go("T_SeasonSelector")
+  end
+  tap("DestroyTheCrystal")
+  wait(1.5)
+end
+
+return function()
+  pass_final_door()
+  go("T_SeasonMachine", "T_SeasonSelector")
+  solve_season("natureZoneCrystal", { 1, 2 })
+  solve_season("winterZoneCrystal", { 3, 0 })
+  back_to("T_SeasonMachine")
+  go("T_PurpleDiamondPlace")
+  items.take("PurpleDiamond(PurpleDiamond)")
+  back_to("T_GameEndPartFork")
+end
