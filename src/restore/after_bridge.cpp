@@ -1,0 +1,48 @@
+// The houses, the laser, the crystals' charges and the cave's doors.
+#include "platform/storage/store.hpp"
+#include "puzzles/after_bridge/cave_doors.hpp"
+#include "puzzles/after_bridge/generators.hpp"
+#include "puzzles/after_bridge/house_door.hpp"
+#include "puzzles/after_bridge/houses_maze.hpp"
+#include "puzzles/after_bridge/moving_laser.hpp"
+#include "puzzles/after_bridge/sensor_panel.hpp"
+#include "restore/restore.hpp"
+
+namespace quendral {
+namespace {
+
+constexpr std::string_view positionKey = "AfterBridgeLaserPosition";
+constexpr std::string_view rotationKey = "AfterBridgeLaserRotation";
+
+const RestoreEntry laserAsBuilt(RestorePhase::StartValues, "Base", [] {
+    startValue(positionKey, movingLaser().object().localPosition());
+    startValue(rotationKey, movingLaser().laserRotation->localEuler());
+});
+
+const CheckpointEntry atTheMachine("AfterBridgeSave", [] { runLasers(true); });
+
+const RestoreEntry charges(RestorePhase::BaseWorld, "Base", restoreCharges);
+
+const RestoreEntry houses(RestorePhase::Doors, "Base", [] {
+    if (stored("FirstHouseDoorOpened")) houseDoor("First").showOpen();
+    if (stored("SecondHouseDoorOpened")) houseDoor("Second").showOpen();
+    if (stored("FirstHouseMazeCompleted")) firstHouseMaze().showSolved();
+    if (stored("SecondHouseMazeCompleted")) secondHouseMaze().showSolved();
+});
+
+const RestoreEntry laser(RestorePhase::Doors, "Base", [] {
+    const Vec3 position = store().getVector(positionKey);
+    const Vec3 rotation = store().getVector(rotationKey);
+    if (!samePoint(position, {})) movingLaser().object().setLocalPosition(position);
+    if (!samePoint(rotation, {})) movingLaser().laserRotation->setLocalEuler(rotation);
+    rightPanel().restore();
+    leftPanel().restore();
+});
+
+const RestoreEntry labAndCave(RestorePhase::Doors, "Base", [] {
+    animator("musicMazeElectroBallLightsAnimator").setBool("activated", stored("MusicMazeElectroBallLightsActivated"));
+    if (stored("CaveDoorsOpened")) showCaveDoorsOpen();
+});
+
+}  // namespace
+}  // namespace quendral
