@@ -1,0 +1,48 @@
+-- The whole land solved by hand is as it was left after a new launch.
+local items = require "playthrough.support.items"
+local resume = require "game.support.resume"
+local saving = require "playthrough.support.saving"
+local walking = require "playthrough.support.walking"
+
+resume("CrossroadSave", { "blueDiemond", TempleLaserMazeCompleted = true })
+set("TempleLaserMaze.completed", true)
+walking.back_to("T_ToTheCrossroad")
+collisions()
+require("playthrough.chapters.bridge")()
+local passed_through = collisions()
+assert(#passed_through == 0, table.concat(passed_through, "\n"))
+
+local function near(a, b) return math.abs(a - b) < 0.3 end
+local x, tilt = get("movingLaserMaze.localPosition.x"), get("LaserRotation.localEuler.z")
+
+saving.relaunch()
+walking.expect_at("T_ToAfterBridgeSave")
+for path, expected in pairs {
+  ["firstDoorMaze.doorOpened"] = true,
+  ["secondDoorMaze.doorOpened"] = true,
+  ["firstHouseMaze.completed"] = true,
+  ["firstHouseScreen0.material"] = "house_purple",
+  ["secondHouseMaze.completed"] = true,
+  ["secondHouseScreen8.material"] = "house_blue",
+  ["LaserActivationMaze.completed"] = true,
+  ["LaserActivationMaze.activated.3.active"] = true,
+  ["LaserActivationMaze.deactivated.3.active"] = false,
+  ["LaserActivationMaze.activated.4.active"] = false,
+  ["LaserActivationMazeLeft.completed"] = true,
+  ["LaserActivationMazeLeft.activated.13.active"] = true,
+  ["RotateCam.redZipActivated"] = true,
+  ["RotateCam.greenZipActivated"] = true,
+  ["yellowZip.active"] = true,
+  ["RotateCam.caveDoorsOpened"] = true,
+  ["RotateCam.caveDoorsOpeningProgress"] = 4,
+  ["leftDownSwitchAnim.Animator.state"] = "Up",
+  ["musicMazeElectroBallLightsAnimator.Animator.state"] = "Dark",
+  ["HintManager.afterBridgeGeneratorMazeCompleted"] = true,
+} do
+  assert(get(path) == expected, ("%s is %s"):format(path, get(path)))
+end
+assert(near(get("movingLaserMaze.localPosition.x"), x) and near(get("LaserRotation.localEuler.z"), tilt))
+assert(items.holds("electroBallMusic") and not items.holds("blueDiemond"))
+walking.back_to("AfterBridge")
+walking.go("T_AfterBridge2", "T_AfterBridgeEndWays", "T_CaveDoors", "T_CaveEnter")
+assert(#collisions() == 0, "the cave's doors are in the way")
