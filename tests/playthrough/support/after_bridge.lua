@@ -75,7 +75,7 @@ end
 
 function land.switch_music()
   notes.open_pause()
-  tap("MusicButton")
+  tap("MusicSwitch")
   wait(0.3)
   tap("PauseButton")
   wait(1.5)

@@ -1,0 +1,237 @@
+-- Wrong answers, hurried fingers and the drone's help in the land after the bridge.
+local hints = require "playthrough.support.hints"
+local items = require "playthrough.support.items"
+local land = require "playthrough.support.after_bridge"
+local resume = require "game.support.resume"
+local saving = require "playthrough.support.saving"
+local walking = require "playthrough.support.walking"
+
+local go, back_to = walking.go, walking.back_to
+
+local ways = {
+  green = { "T_GreenPower" },
+  yellow = { "T_LaserRight", "T_YellowPower" },
+  red = { "T_AfterBridge2", "T_RedPower" },
+  crystals = { "T_AfterBridge2", "T_Crystals" },
+  machine = { "T_LaserRight", "T_AfterBridgeSave" },
+  first_door = { "T_FirstHouse" },
+  first_screens = { "T_FirstHouse", "T_FirstHouseEnter", "T_FirstHouseMaze" },
+  first_arrows = { "T_FirstHouse", "T_FirstHouseEnter", "T_FirstHouseArrows" },
+  second_door = { "T_AfterBridge2", "T_AfterBridgeEndWays", "T_SecondHouse" },
+  second_screens = { "T_AfterBridge2", "T_AfterBridgeEndWays", "T_SecondHouse", "T_SecondHouseEnter", "T_SecondHouseMaze" },
+  second_arrows = { "T_AfterBridge2", "T_AfterBridgeEndWays", "T_SecondHouse", "T_SecondHouseEnter", "T_SecondHouseArrows" },
+  music = { "T_AfterBridge2", "T_AfterBridgeEndWays", "T_MiniLab", "T_MusicMaze" },
+}
+
+local function visit(place) land.visit(table.unpack(ways[place])) end
+
+local function start(place, keys)
+  resume("AfterBridgeSave", keys)
+  visit(place)
+end
+
+local function save_and_relaunch()
+  visit("machine")
+  saving.save_here("afterBridge")
+  saving.relaunch()
+end
+
+local function within_reach(name)
+  for _, reached in ipairs(tappable()) do
+    if reached == name then return true end
+  end
+  return false
+end
+
+local function turns_both_ways(where)
+  for _, pixels in ipairs { 75, -75 } do
+    local before = get("RotateCam.betterAngle")
+    drag(nil, pixels, 0)
+    wait(0.3)
+    assert(math.abs(get("RotateCam.betterAngle") - before) > 5, ("a drag of %d is stuck at %s"):format(pixels, where))
+  end
+end
+
+local open_doors = { FirstHouseDoorOpened = true, SecondHouseDoorOpened = true }
+local laser_ready = { FirstHouseDoorOpened = true, SecondHouseDoorOpened = true, FirstHouseMazeCompleted = true }
+
+local cases = {}
+
+function cases.the_view_turns_both_ways_within_a_range_above_180()
+  start("yellow")
+  back_to("T_LaserRight")
+  turns_both_ways("T_LaserRight")
+  back_to("T_ToTheCrossroad")
+  go("T_ToTheBridge")
+  set("RotateCam.useBetterAngle", false) -- as after the walk back from the side deck
+  land.cross()
+  turns_both_ways("the bridge's end")
+end
+
+function cases.a_door_needs_every_corner_and_a_long_drag()
+  start("first_door")
+  for _, corner in ipairs { "LeftUp", "LeftUp", "LeftDown", "RightUp", "RightDown" } do tap("First" .. corner) end
+  assert(get("firstDoorMaze.currentNumber") < 4)
+  wait(0.2)
+  assert(get("firstDoorMaze.currentNumber") == 4, "two quick taps on a corner must count once")
+  drag("T_FirstDoorMaze", 0, -150)
+  wait(1)
+  assert(not get("firstDoorMaze.doorOpened") and not within_reach("T_FirstHouseEnter"))
+  drag("T_FirstDoorMaze", 0, -200)
+  wait(2)
+  go("T_FirstHouseEnter")
+end
+
+function cases.a_locked_door_does_not_move()
+  start("first_door")
+  for _, corner in ipairs { "LeftUp", "LeftDown", "RightUp", "LeftUp", "RightDown" } do
+    tap("First" .. corner)
+    wait(0.2)
+  end
+  drag("T_FirstDoorMaze", 0, -330)
+  assert(get("firstDoorMaze.currentNumber") == 3 and get("firstDoorMaze.localPosition.y") == 12)
+end
+
+function cases.a_door_left_in_mid_slide_falls_silent()
+  start("second_door")
+  land.unlock_door("Second")
+  drag("T_SecondDoorMaze", 0, -330)
+  wait(0.5)
+  assert(get("secondDoorMaze.AudioSource.playing"))
+  back_to("T_AfterBridgeEndWays")
+  wait(6)
+  assert(not get("secondDoorMaze.AudioSource.playing"))
+end
+
+function cases.wrong_colours_leave_the_laser_dead()
+  start("first_screens", open_doors)
+  for _, button in ipairs { "GreenFirstParentRightTop", "PurpleFirstParentCenter", "PurpleFirstParentRight" } do tap(button) end
+  visit("first_arrows")
+  local x = get("movingLaserMaze.localPosition.x")
+  hold("LaserLeftMove", 0.5)
+  assert(not get("firstHouseMaze.completed") and get("movingLaserMaze.localPosition.x") == x)
+end
+
+function cases.the_second_house_leaves_the_help_for_the_first()
+  start("second_screens", open_doors)
+  land.set_colours("Second")
+  assert(get("secondHouseMaze.completed"))
+  visit("first_screens")
+  hints.quick_solution()
+  assert(get("firstHouseMaze.completed"))
+end
+
+function cases.one_panel_leaves_the_help_for_the_other()
+  start("second_arrows", laser_ready)
+  land.paint_left_panel()
+  assert(get("LaserActivationMazeLeft.completed") and not get("LaserActivationMaze.completed"))
+  visit("red")
+  assert(get("HintManager.currentMaze") == "AfterBridgeLasersMaze")
+end
+
+function cases.a_stray_sensor_spoils_the_panel_until_the_reset()
+  start("first_arrows", laser_ready)
+  land.steer({ y = 6.6 }, { x = -469.8 }, { x = -479 })
+  land.paint_left_panel()
+  assert(not get("LaserActivationMazeLeft.completed"))
+  land.steer({ y = 18.5 }, { x = -479 })
+  tap("LaserActivation")
+  assert(not get("LaserActivationMazeLeft.activated.1.active"))
+  land.paint_left_panel()
+  assert(get("LaserActivationMazeLeft.completed"))
+end
+
+function cases.a_tilt_below_zero_is_resumed()
+  start("first_arrows", { FirstHouseDoorOpened = true, FirstHouseMazeCompleted = true, AfterBridgeLaserRotation = { 0, 0, 330 } })
+  hold("LaserRotateUp", 1)
+  assert(math.abs(get("movingLaserMaze.rotatingVector.z") + 38) < 1)
+  hold("LaserRotateUp", 5)
+  assert(math.abs(get("movingLaserMaze.rotatingVector.z") + 65) < 0.3)
+end
+
+function cases.a_save_keeps_the_pose_of_an_unmoved_laser()
+  start("first_door", { AfterBridgeLaserPosition = { -440, 0, 0 }, AfterBridgeLaserRotation = { 0, 0, 120 } })
+  land.open_door("First")
+  save_and_relaunch()
+  assert(stored("FirstHouseDoorOpened"))
+  assert(get("movingLaserMaze.localPosition.x") == -440 and get("LaserRotation.localEuler.z") == 120)
+end
+
+function cases.a_save_in_the_dungeon_keeps_the_sensors()
+  resume("NurserySave", { ShouldSensorActivate2 = true, AfterBridgeLaserPosition = { -440, 0, 0 } })
+  set("SaveManager.saveAfterBridgeOrInCaveObjects", true)
+  saving.save_here("nursery")
+  assert(stored("ShouldSensorActivate2") and stored("AfterBridgeLaserPosition")[1] == -440)
+end
+
+for place, solves in pairs {
+  second_screens = { "firstHouseMaze", "secondHouseMaze" },
+  green = { "TempleLaserMaze" },
+  red = { "LaserActivationMaze", "LaserActivationMazeLeft" },
+  yellow = { "LaserActivationMaze", "LaserActivationMazeLeft" },
+  second_arrows = { "LaserActivationMaze", "LaserActivationMazeLeft" },
+} do
+  cases["the_quick_solution_lasts_at_" .. place] = function()
+    start(place, open_doors)
+    hints.quick_solution()
+    for _, puzzle in ipairs(solves) do assert(get(puzzle .. ".completed"), puzzle) end
+    save_and_relaunch()
+    for _, puzzle in ipairs(solves) do assert(get(puzzle .. ".completed"), puzzle .. " was lost") end
+  end
+end
+
+function cases.a_generator_needs_power_and_its_own_crystal()
+  start("red", { LaserActivationMazeCompleted = true })
+  tap("T_RedPowerButton")
+  items.take("YellowAfterBridge(RedPower)")
+  visit("yellow")
+  items.take("GreenAfterBridge(YellowPower)")
+  land.charge("Yellow")
+  assert(not get("RotateCam.redZipActivated") and not get("RotateCam.yellowZipActivated"))
+end
+
+function cases.only_charged_crystals_count()
+  start("crystals", { "redAfterBridge", "greenAfterBridge", "yellowAfterBridge", RedZipActivated = true, GreenZipActivated = true })
+  for holder, colour in ipairs { "red", "green", "yellow" } do
+    items.use(colour .. "AfterBridge", "RP_AfterBridgeCrystalToCrystals" .. holder)
+  end
+  assert(get("RotateCam.caveDoorsOpeningProgress") == 3)
+  items.take("YellowAfterBridge(Crystals3)")
+  items.take("RedAfterBridge(Crystals1)")
+  assert(get("RotateCam.caveDoorsOpeningProgress") == 2)
+  save_and_relaunch()
+  assert(get("RotateCam.caveDoorsOpeningProgress") == 2)
+  land.visit("T_AfterBridge2", "T_AfterBridgeEndWays", "T_CaveDoors")
+  assert(not within_reach("T_CaveEnter"))
+end
+
+function cases.the_inset_changes_between_the_panels_and_the_doors()
+  start("first_arrows", open_doors)
+  visit("crystals")
+  assert(get("assistanceCamera.position.x") == -620)
+  visit("first_arrows")
+  assert(get("assistanceCamera.position.x") == -463)
+end
+
+function cases.the_force_field_stands_while_the_music_plays()
+  local ball = "MusicElectroBall(MusicMaze)"
+  start("music")
+  assert(not within_reach(ball))
+  wait_until(function() return get("VolumeColumn.blendWeight") > 50 end, 5)
+  land.switch_music()
+  assert(within_reach(ball) and get("VolumeColumn.blendWeight") == 0)
+  land.switch_music()
+  assert(not within_reach(ball))
+end
+
+function cases.the_beams_stay_off_once_their_diamonds_are_taken()
+  resume("AfterBridgeSave", { redDiamondPosition = "CrossroadDiamonds" })
+  assert(get("redBeam.Animator.state") == "RedBeamEnd" and get("purpleBeam.Animator.state") == "Holding")
+end
+
+local failures = {}
+for name, case in pairs(cases) do
+  local passed, reason = pcall(case)
+  if not passed then failures[#failures + 1] = name .. ": " .. tostring(reason) end
+end
+assert(#failures == 0, table.concat(failures, "\n"))
