@@ -44,8 +44,11 @@ const Names liftViewpoints = {"T_MountainFirstElevator",
                               "T_PortalsExitElevator3",
                               "T_PortalsEnd"};
 
-/// The yaw in the form in which the destination's range is given.
-double comparableYaw(const RotateCam& player) { return player.useBetterAngle ? player.betterAngle : player.angle; }
+/// The yaw in the form in which the destination's range is given; one such as 200 to 340 can only mean [0, 360).
+double comparableYaw(const RotateCam& player) {
+    const bool wide = player.useBetterAngle || (player.minRotation >= 0 && player.maxRotation > 180);
+    return wide ? player.betterAngle : player.angle;
+}
 
 bool mayDrag(const RotateCam& player) {
     return player.isRotating && player.shouldRotate1 && !player.movedWhileShouldRotateOff &&

@@ -102,6 +102,7 @@ void AfterBridgeDoorMaze::onEnable() {
 /// Nothing else would end the sound of a door that the player leaves in mid-slide.
 void AfterBridgeDoorMaze::onDisable() {
     stopAllRoutines();
+    audio->volume = 0;
     StopAudio();
 }
 

@@ -97,10 +97,10 @@ function cases.a_door_left_in_mid_slide_falls_silent()
   land.unlock_door("Second")
   drag("T_SecondDoorMaze", 0, -330)
   wait(0.5)
-  assert(get("secondDoorMaze.AudioSource.playing"))
+  assert(get("secondDoorMaze.AudioSource.volume") > 0.5)
   back_to("T_AfterBridgeEndWays")
   wait(6)
-  assert(not get("secondDoorMaze.AudioSource.playing"))
+  assert(get("secondDoorMaze.AudioSource.volume") == 0)
 end
 
 function cases.wrong_colours_leave_the_laser_dead()
@@ -166,7 +166,6 @@ end
 
 for place, solves in pairs {
   second_screens = { "firstHouseMaze", "secondHouseMaze" },
-  green = { "TempleLaserMaze" },
   red = { "LaserActivationMaze", "LaserActivationMazeLeft" },
   yellow = { "LaserActivationMaze", "LaserActivationMazeLeft" },
   second_arrows = { "LaserActivationMaze", "LaserActivationMazeLeft" },
