@@ -53,41 +53,61 @@ void leaveArrows() {
 
 void addWalksInside(std::vector<TapWalk>& rows, const House& house) {
     const Walk closeUp{.events = "simpleEventListToItemsAllow", .steps = "Rock", .flags = CameraRoom | NoItems};
-    rows.insert(rows.end(), {
-        {.tap = house.hall, .from = house.door, .when = [&] { return houseDoor(house.name).doorOpened; },
-         .walk = {.events = "simpleEventToColliderWithoutChange", .limits = facingHouse, .flags = lookAround},
-         .first = leaveDoor,
-         .replay = [&](TapWalk& row) {
-             row.walk.steps = "Rock";
-             row.walk.flags |= house.replayedEntry;
-         }},
-        {.tap = house.board, .from = house.hall, .walk = closeUp, .puzzle = {"FirstHouseLightsMaze"},
-         .replay = [](TapWalk& row) { row.walk.steps = "Grass"; }},
-        {.tap = house.screens, .from = house.hall, .walk = closeUp, .puzzle = {"FirstHouseLightsMaze"},
-         .first = [&] { house.maze().setEnabled(true); }},
-        {.tap = house.arrows, .from = house.hall, .walk = closeUp, .puzzle = {"AfterBridgeLasersMaze"}, .first = reachArrows},
-    });
+    rows.insert(
+        rows.end(),
+        {
+            {.tap = house.hall,
+             .from = house.door,
+             .when = [&] { return houseDoor(house.name).doorOpened; },
+             .walk = {.events = "simpleEventToColliderWithoutChange", .limits = facingHouse, .flags = lookAround},
+             .first = leaveDoor,
+             .replay =
+                 [&](TapWalk& row) {
+                     row.walk.steps = "Rock";
+                     row.walk.flags |= house.replayedEntry;
+                 }},
+            {.tap = house.board,
+             .from = house.hall,
+             .walk = closeUp,
+             .puzzle = {"FirstHouseLightsMaze"},
+             .replay = [](TapWalk& row) { row.walk.steps = "Grass"; }},
+            {.tap = house.screens,
+             .from = house.hall,
+             .walk = closeUp,
+             .puzzle = {"FirstHouseLightsMaze"},
+             .first = [&] { house.maze().setEnabled(true); }},
+            {.tap = house.arrows,
+             .from = house.hall,
+             .walk = closeUp,
+             .puzzle = {"AfterBridgeLasersMaze"},
+             .first = reachArrows},
+        });
 }
 
 void addBackWalksInside(std::vector<BackWalk>& rows, const House& house) {
     const Walk toHall{.to = house.hall, .steps = "Rock", .flags = lookAround};
     rows.insert(rows.end(), {
-        {.from = house.hall, .walk = {.to = house.door, .flags = CameraRoom}},
-        {.from = house.board, .walk = toHall, .first = leavePuzzle},
-        {.from = house.screens, .walk = toHall, .first = [&] {
-             leavePuzzle();
-             house.maze().setEnabled(false);
-         }},
-        {.from = house.arrows, .walk = toHall, .first = leaveArrows},
-    });
+                                {.from = house.hall, .walk = {.to = house.door, .flags = CameraRoom}},
+                                {.from = house.board, .walk = toHall, .first = leavePuzzle},
+                                {.from = house.screens,
+                                 .walk = toHall,
+                                 .first =
+                                     [&] {
+                                         leavePuzzle();
+                                         house.maze().setEnabled(false);
+                                     }},
+                                {.from = house.arrows, .walk = toHall, .first = leaveArrows},
+                            });
 }
 
 std::vector<TapWalk> walks() {
     std::vector<TapWalk> rows = {
-        {.tap = "T_FirstHouse", .from = "AfterBridge",
+        {.tap = "T_FirstHouse",
+         .from = "AfterBridge",
          .walk = {.events = "simpleEventToColliderWCHAndItemsAllow", .limits = facingHouse},
          .first = [] { reachDoor("First"); }},
-        {.tap = "T_SecondHouse", .from = "T_AfterBridgeEndWays",
+        {.tap = "T_SecondHouse",
+         .from = "T_AfterBridgeEndWays",
          .walk = {.events = "simpleEventListToItemsAllow", .limits = facingHouse, .flags = NoItems},
          .hide = Hide::Soon,
          .first = [] { reachDoor("Second"); }},
@@ -102,12 +122,15 @@ std::vector<BackWalk> backWalks() {
          .walk = {.to = "AfterBridge", .limits = {-160, -20, 7}, .flags = lookAround},
          .first = leaveDoor},
         {.from = "T_SecondHouse",
-         .walk = {.to = "T_AfterBridgeEndWays", .events = "simpleEventToColliderWithoutChange",
-                  .limits = {-110, -50, 12, true}, .flags = lookAround},
-         .first = [] {
-             runLasers(false);
-             leaveDoor();
-         },
+         .walk = {.to = "T_AfterBridgeEndWays",
+                  .events = "simpleEventToColliderWithoutChange",
+                  .limits = {-110, -50, 12, true},
+                  .flags = lookAround},
+         .first =
+             [] {
+                 runLasers(false);
+                 leaveDoor();
+             },
          .then = [] { houseDoor("Second").setEnabled(false); }},
     };
     for (const House& house : houses) addBackWalksInside(rows, house);

@@ -13,7 +13,9 @@ Socket generator(std::string_view tap, std::string_view place, std::string_view 
 }
 
 Socket holder(std::string_view tap, std::string_view place, std::string_view holderSwitch) {
-    return {.tap = tap, .place = place, .at = "T_Crystals",
+    return {.tap = tap,
+            .place = place,
+            .at = "T_Crystals",
             .arrived = [=](const Item& crystal) { countCrystal(crystal, holderSwitch); },
             .takeSpeed = takeSpeed,
             .taken = [=](const Item& crystal) { uncountCrystal(crystal, holderSwitch); },

@@ -24,9 +24,14 @@ const AreaEntry ontoTheBridge([] {
     return Area{
         .scenes = "Base",
         .zone = "Crossroad",
-        .walks = {{.tap = "T_ToTheBridge", .from = "T_ToTheCrossroad",
-                   .walk = {.previous = "T_ToTheCrossroad", .path = "BezierPath_ToTheBridge", .events = "Event_ToTheBridge",
-                            .steps = "Grass", .limits = {200, 340, 7, true}, .flags = Rotate | WideAngle},
+        .walks = {{.tap = "T_ToTheBridge",
+                   .from = "T_ToTheCrossroad",
+                   .walk = {.previous = "T_ToTheCrossroad",
+                            .path = "BezierPath_ToTheBridge",
+                            .events = "Event_ToTheBridge",
+                            .steps = "Grass",
+                            .limits = {200, 340, 7, true},
+                            .flags = Rotate | WideAngle},
                    .first = leaveCrossroad}},
         .arrivals = {{"T_ToTheBridge", "T_ToBridgeEdge"}},
     };
@@ -36,8 +41,12 @@ const AreaEntry offTheBridge([] {
     return Area{
         .scenes = "Base",
         .backWalks = {{.from = {"T_ToTheBridge", "AfterBridge"},
-                       .walk = {.to = "T_ToTheCrossroad", .previous = "NoCollider", .path = "BezierPath_FromTheBridge",
-                                .events = "Event_FromTheBridge", .steps = "Grass", .limits = {-50, 50, 2},
+                       .walk = {.to = "T_ToTheCrossroad",
+                                .previous = "NoCollider",
+                                .path = "BezierPath_FromTheBridge",
+                                .events = "Event_FromTheBridge",
+                                .steps = "Grass",
+                                .limits = {-50, 50, 2},
                                 .flags = Rotate | CameraRoom},
                        .first = returnToCrossroad}},
     };

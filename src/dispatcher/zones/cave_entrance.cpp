@@ -56,7 +56,8 @@ const AreaEntry waysOut([] {
 });
 // clang-format on
 
-const CheckpointEntry pastTheSmoke({"MountainCaveSave", "Teleporter", "StoryTunnelCaveSave", "EndGameSave"}, clearSmoke);
+const CheckpointEntry pastTheSmoke({"MountainCaveSave", "Teleporter", "StoryTunnelCaveSave", "EndGameSave"},
+                                   clearSmoke);
 
 }  // namespace
 }  // namespace quendral

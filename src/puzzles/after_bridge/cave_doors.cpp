@@ -91,7 +91,8 @@ EXTEND(AnimationManager) {
     type.operation("CaveDoorsOpenEnd", CaveDoorsOpenEnd);
     type.operation("CaveDoorsStopSound", CaveDoorsStopSound);
     type.operation("caveDoorToFalse", [] {
-        for (const char* door : {"caveDoorLeft", "caveDoorRight"}) animator("assistanceCameraAnim").setBool(door, false);
+        for (const char* door : {"caveDoorLeft", "caveDoorRight"})
+            animator("assistanceCameraAnim").setBool(door, false);
     });
 }
 

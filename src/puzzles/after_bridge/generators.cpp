@@ -28,8 +28,8 @@ struct Generator {
 
 const Generator generators[] = {
     {"green", "GreenPower", "T_GreenPowerButton", "T_GreenPower", [] { return instance<TempleLaserMaze>().completed; },
-     "afterBridgeGreenCrystalAS", &AfterBridge::greenZipActivated, &SaveManager::greenZipActivated,
-     "GreenZipActivated", "AfterBridgeGreenMaze"},
+     "afterBridgeGreenCrystalAS", &AfterBridge::greenZipActivated, &SaveManager::greenZipActivated, "GreenZipActivated",
+     "AfterBridgeGreenMaze"},
     {"red", "RedPower", "T_RedPowerButton", "T_RedPower", [] { return rightPanel().completed; },
      "afterBridgeRedCrystalsAS", &AfterBridge::redZipActivated, &SaveManager::redZipActivated, "RedZipActivated"},
     {"yellow", "YellowPower", "T_YellowPowerButton", "T_YellowPower", [] { return leftPanel().completed; },
@@ -64,7 +64,8 @@ void lightPowerLamps() {
 const AreaEntry powerButtons([] {
     Area area{.scenes = "Base", .zone = "AfterBridge", .everyFrame = lightPowerLamps};
     for (const Generator& generator : generators) {
-        area.taps.push_back({.tap = generator.button, .at = generator.viewpoint, .action = [&] { pressPower(generator); }});
+        area.taps.push_back(
+            {.tap = generator.button, .at = generator.viewpoint, .action = [&] { pressPower(generator); }});
     }
     return area;
 });
