@@ -68,6 +68,36 @@ function cases.the_view_turns_both_ways_within_a_range_above_180()
   turns_both_ways("the bridge's end")
 end
 
+function cases.the_way_back_works_from_the_middle_of_the_bridge()
+  resume("CrossroadSave")
+  back_to("T_ToTheCrossroad")
+  go("T_ToTheBridge")
+  hold(nil, 5)
+  walking.expect_at("T_ToTheBridge")
+  assert(get("cam.position.x") < -170)
+  back_to("T_ToTheCrossroad")
+  wait(1)
+  assert(math.abs(get("cam.position.x")) < 0.01)
+end
+
+function cases.a_tap_on_the_way_is_walked_afterwards()
+  resume("AfterBridgeSave")
+  back_to("AfterBridge")
+  tap("T_AfterBridge2")
+  wait(1.5)
+  tap("T_AfterBridgeEndWays")
+  settle()
+  walking.expect_at("T_AfterBridgeEndWays")
+end
+
+function cases.the_card_behind_the_house_fits_the_machine()
+  start("yellow")
+  go("T_BehindFirstHouse")
+  items.take("SaveCardAfterBridge(BehindHouse)")
+  visit("machine")
+  items.use("saveCardAfterBridge", "RP_SaveCardToAfterBridgeSaver")
+end
+
 function cases.a_door_needs_every_corner_and_a_long_drag()
   start("first_door")
   for _, corner in ipairs { "LeftUp", "LeftUp", "LeftDown", "RightUp", "RightDown" } do tap("First" .. corner) end
