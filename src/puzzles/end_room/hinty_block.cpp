@@ -1,0 +1,49 @@
+// The drone that blocks the diamond machine can be pushed aside, but comes straight back.
+#include "controller/rotate_cam.hpp"
+#include "platform/scene/classes.hpp"
+#include "platform/scene/engine.hpp"
+#include "platform/ui/input.hpp"
+#include "puzzles/nursery/nursery_room.hpp"
+
+namespace quendral {
+namespace {
+
+constexpr Vec3 restPosition{-1705.7, 93.92, -3.49};
+
+class HintyBlock : public Component {
+public:
+    FIELD(Vec3, oldPosition, restPosition);  ///< Where the last drag step left it.
+    FIELD(double, sensitivity, 0.2);         ///< Local units a pixel.
+    FIELD(bool, move);                       ///< It follows the finger.
+    FIELD(bool, firstTime, true);
+
+    void onPointerDown() override { move = true; }
+
+    void onPointerUp() override {
+        move = false;
+        firstTime = true;
+    }
+
+    void update() override {
+        if (room<NurseryRoom>().nurseryTreeMazeCompleted) return;
+        if (!move) {
+            object().setLocalPosition(blend(object().localPosition(), restPosition, 2 * deltaTime()));
+        } else if (rig().at("T_DIAMONDMACHINE") && rig().itemActionsAllowed && input().touchCount() == 1) {
+            follow(input().touch(0));
+        }
+    }
+
+private:
+    void follow(const Touch& touch) {
+        if (touch.phase != TouchPhase::Moved) return;
+        // A drag starts from where the drone is, not from where the last one let go of it.
+        if (std::exchange(firstTime, false)) oldPosition = object().localPosition();
+        oldPosition += Vec3{0, touch.delta.y, touch.delta.x} * sensitivity;
+        object().setLocalPosition(oldPosition);
+    }
+};
+
+REGISTER(HintyBlock) { type.singleton(); }
+
+}  // namespace
+}  // namespace quendral
