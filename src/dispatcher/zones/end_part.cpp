@@ -101,7 +101,8 @@ std::vector<TapWalk> walks() {
          .first = lavaFrom(5, 6)},
     };
     // clang-format on
-    for (const auto place : endRoomPlaces) rows.push_back({.tap = place, .from = "T_EndRoom", .walk = {.flags = NoItems}});
+    for (const auto place : endRoomPlaces)
+        rows.push_back({.tap = place, .from = "T_EndRoom", .walk = {.flags = NoItems}});
     return rows;
 }
 
@@ -110,7 +111,8 @@ Walk toEndRoom(Limits limits = inEndRoom) {
 }
 
 std::vector<BackWalk> backWalks() {
-    const Walk toFork{.to = "T_GameEndPartFork", .events = keepingTap, .steps = "Dirt", .limits = atFork, .flags = Rotate};
+    const Walk toFork{
+        .to = "T_GameEndPartFork", .events = keepingTap, .steps = "Dirt", .limits = atFork, .flags = Rotate};
     Walk offPlatform = toFork;
     offPlatform.path = "Path_FromLastPlatform";
     offPlatform.look = "WayPoint_FromLastPlatform";
@@ -151,22 +153,24 @@ std::vector<TapRule> taps() {
     };
     addRow(&TheDiamondMachine::turnSwitch,
            {"LastRoomSwitcher1", "LastRoomSwitcher2", "LastRoomSwitcher3", "LastRoomSwitcher4", "LastRoomSwitcher5"});
-    addRow(&TheDiamondMachine::pressButton, {"LastRedButton", "LastYellowButton", "LastGreenButton", "LastPurpleButton"});
+    addRow(&TheDiamondMachine::pressButton,
+           {"LastRedButton", "LastYellowButton", "LastGreenButton", "LastPurpleButton"});
     addRow(&TheDiamondMachine::touchScreen, {"FirstSwitch", "SecondSwitch"});
     return rules;
 }
 
 const AreaEntry endPart([] {
-    return Area{.scenes = "Base",
-                .zone = "GameEndPart",
-                .usual = {.events = "simpleEventListToItemsAllow", .backEvents = "simpleEventListFrom", .steps = "Metal"},
-                .walks = walks(),
-                .backWalks = backWalks(),
-                .arrivals = {{"T_GameEndPartFork", {"T_LastPlatform", "T_SeasonMachine", "T_StoryTunnelDoor"}},
-                             {"T_EndRoom", endRoomPlaces}},
-                .taps = taps(),
-                .otherTaps = [](const Tap& tap) { offerToKeypads(tap.name); },
-                .volumes = {{.name = "TheLastPlatform", .at = "T_LastPlatform", .action = rideOut}}};
+    return Area{
+        .scenes = "Base",
+        .zone = "GameEndPart",
+        .usual = {.events = "simpleEventListToItemsAllow", .backEvents = "simpleEventListFrom", .steps = "Metal"},
+        .walks = walks(),
+        .backWalks = backWalks(),
+        .arrivals = {{"T_GameEndPartFork", {"T_LastPlatform", "T_SeasonMachine", "T_StoryTunnelDoor"}},
+                     {"T_EndRoom", endRoomPlaces}},
+        .taps = taps(),
+        .otherTaps = [](const Tap& tap) { offerToKeypads(tap.name); },
+        .volumes = {{.name = "TheLastPlatform", .at = "T_LastPlatform", .action = rideOut}}};
 });
 
 }  // namespace

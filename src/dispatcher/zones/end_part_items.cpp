@@ -70,12 +70,12 @@ Socket machineSocket() {
 }
 
 const ItemsEntry endPart([] {
-    return ItemRows{
-        .finds = {{.item = "orangeDiamond", .at = "T_StoryTunnelSkeleton", .speed = 36}},
-        .sockets = {
-            engineSocket(EndSide::Left, "RP_ActivatorToLeftEndEngineActivator", "LeftEndEngine", "T_LeftEndGenerator"),
-            engineSocket(EndSide::Right, "RP_ActivatorToRightEndEngineActivator", "RightEndEngine", "T_RightEndGenerator"),
-            doorSocket(), machineSocket()}};
+    return ItemRows{.finds = {{.item = "orangeDiamond", .at = "T_StoryTunnelSkeleton", .speed = 36}},
+                    .sockets = {engineSocket(EndSide::Left, "RP_ActivatorToLeftEndEngineActivator", "LeftEndEngine",
+                                             "T_LeftEndGenerator"),
+                                engineSocket(EndSide::Right, "RP_ActivatorToRightEndEngineActivator", "RightEndEngine",
+                                             "T_RightEndGenerator"),
+                                doorSocket(), machineSocket()}};
 });
 
 }  // namespace

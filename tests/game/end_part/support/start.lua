@@ -1,0 +1,28 @@
+-- Arranged saves in the end part.
+local resume = require "game.support.resume"
+
+local start = {}
+
+-- Stored keys that put diamonds, given by colour, at a place.
+function start.diamonds_at(place, colours, keys)
+  for _, colour in ipairs(colours) do keys[colour .. "DiamondPosition"] = place end
+  return keys
+end
+
+-- Stands at the fork, having come from the tunnel with its doors shut again.
+function start.at_fork(keys)
+  resume("StoryTunnelCaveSave", keys)
+  for _ = 1, 5 do
+    back()
+    settle()
+  end
+end
+
+function start.in_end_room(keys)
+  keys.EndRoomDoorOpened = true
+  resume("EndGameSave", keys)
+  back()
+  settle()
+end
+
+return start
