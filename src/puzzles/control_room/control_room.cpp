@@ -1,0 +1,20 @@
+#include "puzzles/control_room/control_room.hpp"
+
+#include "aids/hints/hint_manager.hpp"
+#include "platform/drawing/renderer.hpp"
+#include "platform/scene/classes.hpp"
+
+namespace quendral {
+
+void recordControlRoomPuzzle(std::string_view key, bool SaveManager::*flag) {
+    completePuzzle(key);
+    progress().saveDungeonObjects = progress().*flag = true;
+}
+
+void lightLamps(const Object& row, int count) {
+    for (Object* lamp : row.children()) lamp->setActive(count-- > 0);
+}
+
+EXTEND(RotateCam) { type.extension<ControlRoom>(); }
+
+}  // namespace quendral
