@@ -1,0 +1,31 @@
+-- The ball comes free only when both walls are right at once.
+local items = require "playthrough.support.items"
+local room = require "playthrough.support.control_room"
+local start = require "game.support.control_room"
+local walking = require "playthrough.support.walking"
+
+local function visit(place)
+  walking.back_to("T_ControlRoomDoor")
+  walking.go(place)
+end
+
+local function ball_is_free()
+  visit("T_ControlRoomCenter")
+  return pcall(items.take, "Dungeon5ElectroBall(ControlRoom)")
+end
+
+start.in_hall { SymbolMazeCompleted = true }
+walking.go("T_ControlRoomDoor", "T_ControlRoomLeftMaze")
+room.solve_rows()
+assert(get("ControlRoomElectroBallMaze.leftCompleted"))
+tap("TFirst")
+assert(get("TThird.material") == "redScreen" and get("TFirst.material") == "greenScreenWithADot")
+assert(get("ControlRoomElectroBallMaze.leftAS.clip") == "engineDeactivationSound")
+
+visit("T_ControlRoomRightMaze")
+room.solve_colours()
+assert(not ball_is_free())
+
+visit("T_ControlRoomLeftMaze")
+tap("TThird")
+assert(ball_is_free())

@@ -1,0 +1,51 @@
+-- Wrong answers start a series again, and leaving in the middle of one jams nothing.
+local room = require "playthrough.support.control_room"
+local start = require "game.support.control_room"
+local walking = require "playthrough.support.walking"
+
+local go, back_to = walking.go, walking.back_to
+
+start.in_cabin()
+go("T_ControlRoomScanner")
+assert(not pcall(go, "T_ControlRoomScannerMachine"), "the scanner's door is shut")
+back_to("T_DungeonElevator5")
+
+go("T_ControlRoomSoundMaze")
+tap("SoundMazeLeftButton")
+assert(get("leftTrueFalseAnim.Animator.state") == "Idle", "nothing is judged before the play button")
+tap("SoundMazePlayButton")
+wait(0.5)
+assert(get(("Speaker%d.Animator.state"):format(get("SoundMaze.correctSpeaker"))) == "Tremble")
+room.answer_speaker()
+assert(get("SoundMaze.progress") == 1)
+tap(room.speaker_buttons[get("SoundMaze.correctSpeaker") % 3 + 1])
+wait(1.3)
+room.answer_speaker()
+assert(get("SoundMaze.progress") == 0 and not get("SoundMaze.playing"), "a wrong answer ends the series")
+
+tap("SoundMazePlayButton")
+back_to("T_DungeonElevator5")
+assert(not get("soundMazePlayButtonAnim.Animator.values").activate, "a button left in mid-press comes free")
+go("T_ControlRoomSoundMaze")
+room.solve_speakers()
+back_to("T_DungeonElevator5")
+
+go("T_ControlRoomScanner", "T_ControlRoomScannerMachine")
+local colour = room.wait_for_smoke()
+assert(get("controlRoomFirstScannerDoorAnim.Animator.state") == "ControlRoomScannerDoorClose")
+tap(room.warning_buttons[colour])
+wait(0.4)
+tap(room.warning_buttons[colour])
+assert(get("ScannerMachineMaze.progress") == 1, "one puff counts once")
+tap(room.warning_buttons[room.wait_for_smoke() == "red" and "green" or "red"])
+assert(get("ScannerMachineMaze.progress") == 0)
+assert(not pcall(go, "T_ControlRoomMazePart"), "the second door is shut")
+
+collisions()
+back_to("T_ControlRoomScanner")
+go("T_ControlRoomScannerMachine")
+assert(#collisions() == 0, "the shut door lets the player out and in again")
+wait(3)
+room.solve_scanner()
+wait(3)
+assert(get("ScannerMachineMaze.completed") and not get("ScannerSmoke.active"))
