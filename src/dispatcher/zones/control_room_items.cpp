@@ -6,10 +6,9 @@ namespace quendral {
 namespace {
 
 const ItemsEntry ball([] {
-    return ItemRows{.finds = {{.item = "electroBallDungeon5",
-                               .at = "T_ControlRoomCenter",
-                               .speed = 25,
-                               .when = [] { return controlRoom().controlRoomElectroBallMazeCompleted; }}}};
+    return ItemRows{.finds = {{.item = "electroBallDungeon5", .at = "T_ControlRoomCenter", .speed = 25, .when = [] {
+                                   return controlRoom().controlRoomElectroBallMazeCompleted;
+                               }}}};
 });
 
 }  // namespace

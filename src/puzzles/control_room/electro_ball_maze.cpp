@@ -34,7 +34,8 @@ std::ptrdiff_t colourNumber(std::string_view word) {
 }
 
 bool allRight(const Maze& maze, const auto& wall) {
-    return std::ranges::all_of(wall, [&](const auto& setting) { return maze.*setting.present == maze.*setting.target; });
+    return std::ranges::all_of(wall,
+                               [&](const auto& setting) { return maze.*setting.present == maze.*setting.target; });
 }
 
 const QuickSolutionEntry quickSolution("SymbolsRiddleMaze", [] {

@@ -97,6 +97,7 @@ void RotateMaze::readSensors() {
     for (const Ring& ring : rings_) {
         if (std::exchange(ring.sensor->exitedTrigger, false)) stage = "null";
     }
+    holderLamps->setActive(stage != "null");
 }
 
 void RotateMaze::followTouch() {

@@ -15,6 +15,7 @@ class RotateMaze : public Component {
 public:
     FIELD(Ref<Body>, holder);
     FIELD(Ref<Body>, holderManipulator);  ///< A lever that tips while the holder is driven.
+    FIELD(Ref<Object>, holderLamps);      ///< Lit while it stands at a ring.
     FIELD(double, minHolderPos);
     FIELD(double, maxHolderPos);
     FIELD(double, gravity);
