@@ -7,6 +7,7 @@
 #include "puzzles/end_room/last_platform.hpp"
 #include "puzzles/end_room/story_tunnel_door.hpp"
 #include "puzzles/end_room/the_diamond_machine.hpp"
+#include "puzzles/season/season_machine.hpp"
 
 namespace quendral {
 namespace {
@@ -41,6 +42,7 @@ Test isOpen(std::string_view door) {
 void leaveForTheCave() {
     rig().stopAllRoutines();
     rig().start(StartFadeWithStop(lava(1), 1, 0));
+    seasonSelector().switchScreenOff();
     moveDiamondSaver(HolderStand::MountainCave);
     rig().raycastCheckOptimization = "MountainCave";
 }

@@ -69,3 +69,10 @@ for _, name in ipairs { "Nature", "Winter" } do
   saving.relaunch()
   assert(machine("season") == name and machine("canBeRotated"))
 end
+
+-- The screen that marks a solved step goes dark when the player leaves for the cave.
+hall.start { NatureSeason1Completed = true }
+insert("natureZoneCrystal")
+season.turn_to(1)
+walking.back_to("T_MountainCaveFourthPart")
+assert(machine("screenAnim.state") == "SeasonMachineScreenDisable")
