@@ -1,0 +1,68 @@
+-- The cabin's last two rides, and what a save in the dungeon leaves of them.
+local cabin = require "playthrough.support.cabin"
+local items = require "playthrough.support.items"
+local resume = require "game.support.resume"
+local saving = require "playthrough.support.saving"
+local walking = require "playthrough.support.walking"
+
+local function saved_with(keys)
+  keys.electroBallMusicPosition = "ElevatorElectroBallOne"
+  keys.ElevatorElectroBallLightsActivated = true
+  keys.firstStairPosition, keys.secondStairPosition, keys.thirdStairPosition = "FirstStair", "SecondStair", "ThirdStair"
+  return keys
+end
+
+local function power_at_nursery()
+  walking.back_to("T_NurseryBigFork")
+  walking.go("T_NurseryStairs", "T_NurseryUpperPart", "T_NurseryElectroBall")
+  items.take("Dungeon4ElectroBall(Nursery)")
+  walking.back_to("T_DungeonElevator4")
+  cabin.power("electroBallDungeon4")
+end
+
+local function expect_refusal()
+  tap("ElevatorDownButtonAnim")
+  wait(1)
+  assert(get("RotateCam.screenBlock") == "HintMenu" and get("dungeonElevatorDoorAnim.Animator.state") ~= "ElevatorDoorClose")
+end
+
+-- The first ball, long burnt, gives no power to a resumed game.
+for checkpoint, height in pairs { NurserySave = 80, ControlRoomSave = 0 } do
+  resume(checkpoint, saved_with {})
+  assert(not get("RotateCam.elevatorHasEnergy"), checkpoint .. " powers the cabin")
+  assert(math.abs(get("dungeonElevator.position.y") - height) < 0.01)
+end
+
+-- The fourth ride needs the green diamond. Saving with the cabin powered leaves the bridge's lasers alone.
+local lasers = { AfterBridgeLaserPosition = { 1, 2, 3 }, AfterBridgeLaserRotation = { 4, 5, 6 },
+                 ShouldSensorActivate2 = true, ShouldSensorActivateLeft1 = true }
+local keys = saved_with {}
+for key, value in pairs(lasers) do keys[key] = value end
+resume("NurserySave", keys)
+power_at_nursery()
+walking.go("T_NurseryDoor", "T_NurseryStart", "T_NurseryBigFork", "T_NurserySave")
+saving.save_here("nursery")
+for key, value in pairs(lasers) do
+  assert(type(value) == "table" and stored(key)[3] == value[3] or stored(key) == value, key .. " was overwritten")
+end
+walking.back_to("T_DungeonElevator4")
+expect_refusal()
+
+-- The way out is shut while it moves.
+resume("NurserySave", saved_with { "greenDiamond" })
+power_at_nursery()
+tap("ElevatorDownButtonAnim")
+wait(0.2)
+assert(not get("T_NurseryDoor.Collider.enabled"))
+settle()
+walking.expect_at("T_DungeonElevator5")
+
+-- The last ride needs empty hands, and ends in the portals.
+set("RotateCam.elevatorHasEnergy", true)
+expect_refusal()
+resume("NurserySave", saved_with { greenDiamondPosition = "CrossroadDiamonds" })
+power_at_nursery()
+cabin.ride()
+set("RotateCam.elevatorHasEnergy", true)
+cabin.ride()
+assert(scene() == "Portals" and stored("PlayerPositionSave") == "PortalsStart")

@@ -1,0 +1,108 @@
+-- The nursery's four puzzles: wrong answers, the drone's solutions, and what a save keeps.
+local hints = require "playthrough.support.hints"
+local items = require "playthrough.support.items"
+local nursery = require "playthrough.support.nursery"
+local resume = require "game.support.resume"
+local saving = require "playthrough.support.saving"
+local walking = require "playthrough.support.walking"
+
+local go, back_to = walking.go, walking.back_to
+
+local function from_fork(route)
+  back_to("T_NurseryBigFork")
+  go(table.unpack(route))
+end
+
+local function answers(marker) return get(marker .. ".Collider.enabled") end
+
+local function with_ladder(keys)
+  keys.firstStairPosition, keys.secondStairPosition, keys.thirdStairPosition = "FirstStair", "SecondStair", "ThirdStair"
+  return keys
+end
+
+local controller = { "T_NurserySecondSphere", "T_NurseryTreeController" }
+local bridge = { "T_NurseryStairs", "T_NurseryUpperPart", "T_NurseryTreeBridge" }
+local generator = { "T_NurseryStairs", "T_NurseryUpperPart", "T_NurseryTreeBridge", "T_NurseryGeneratorRoom" }
+
+local function tree_is_grown()
+  from_fork(bridge)
+  return answers("T_NurseryGeneratorRoom") and get("Boughs.localScale.z") > 0.99
+end
+
+local puzzles = {
+  { name = "ladder", route = { "T_NurseryStairs" }, keys = { "firstStair" },
+    wrong = function() items.use("firstStair", "RP_NurseryStairs") end,
+    solved = function()
+      from_fork { "T_NurseryStairs" }
+      return answers("T_NurseryUpperPart")
+    end },
+  { name = "lights", route = { "T_NurserySmallFork", "T_NurseryLightsMaze" }, holds_player = true,
+    wrong = function()
+      nursery.play_lights(nursery.sequences[1])
+      nursery.play_lights("Blue Blue Purple")
+      nursery.play_lights(nursery.sequences[2] .. " Red")
+      assert(get("LightsMaze.level") == 2 and not get("LightsMaze.playing") and not get("LightsMaze.finished"))
+    end,
+    solved = function()
+      from_fork { "T_NurserySmallFork", "T_NurseryFirstSphereDoor" }
+      return answers("T_NurseryFirstSphere") and not get("nurseryDoorForceFieldAnim.Collider.enabled")
+    end },
+  { name = "tree at the controller", route = controller, keys = with_ladder { "nurseryArrow" }, solved = tree_is_grown,
+    wrong = function()
+      items.use("nurseryArrow", "RP_NurseryTreeController")
+      nursery.slide_arrow(400)
+      assert(get("TreeAnim.Animator.state") == "TreeFourthStage")
+      nursery.slide_arrow(-200)
+      assert(get("TreeAnim.Animator.state") == "TreeThirdStage")
+    end },
+  { name = "tree at the bridge", route = bridge, keys = with_ladder {}, solved = tree_is_grown, wrong = function() end },
+  { name = "generator", route = generator, keys = with_ladder { NurseryTreeMazeCompleted = true },
+    wrong = function()
+      for _, side in ipairs { "Left", "Left", "Right" } do nursery.flip(side) end
+    end,
+    solved = function()
+      from_fork(generator)
+      local down = get("nurseryLeftSwitchAnim.Animator.state") == "Cut" and get("nurseryRightSwitchAnim.Animator.state") == "Cut"
+      assert(down == get("RotateCam.nurserySwitchesDeactivated"), "the switches do not show the generator's state")
+      return down and not get("greenDiamondForceFieldAnim.Collider.enabled")
+    end },
+}
+
+for _, puzzle in ipairs(puzzles) do
+  resume("NurserySave", puzzle.keys)
+  from_fork(puzzle.route)
+  puzzle.wrong()
+  if not puzzle.holds_player then
+    assert(not puzzle.solved(), puzzle.name .. " took a wrong answer")
+    from_fork(puzzle.route)
+  end
+  hints.quick_solution()
+  assert(puzzle.solved(), "the drone left the " .. puzzle.name .. " unsolved")
+  from_fork { "T_NurserySave" }
+  saving.save_here("nursery")
+  saving.relaunch()
+  assert(puzzle.solved(), "a new launch lost the " .. puzzle.name)
+end
+
+-- The drone would leave a held arrow in its cell, and the last ride takes nobody with full hands.
+resume("NurserySave", with_ladder { "nurseryArrow" })
+from_fork(bridge)
+hints.open()
+assert(get("hintScreenEasySolution.material") ~= "hintScreenEasySolutionMaterial")
+hints.close()
+
+-- An arrow saved in the controller can still be slid.
+from_fork(controller)
+items.use("nurseryArrow", "RP_NurseryTreeController")
+from_fork { "T_NurserySave" }
+saving.save_here("nursery")
+saving.relaunch()
+from_fork(controller)
+nursery.slide_arrow(625)
+assert(tree_is_grown())
+
+-- The save card by the door goes into the machine.
+back_to("T_NurseryStart")
+items.take("SaveCardNursery(Nursery)")
+go("T_NurseryBigFork", "T_NurserySave")
+items.use("saveCardNursery", "RP_SaveCardToNurserySaver")
