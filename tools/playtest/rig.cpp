@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "failure.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/paths/path_follower.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene.hpp"
@@ -33,6 +34,12 @@ bool isCarriedAlongAPath(const Object& object) {
     const PathFollower* follower = object.find<PathFollower>();
     if (follower && follower->running() && follower->moving()) return true;
     return object.parent() && isCarriedAlongAPath(*object.parent());
+}
+
+bool isCarriedByAClip(const Object& object) {
+    const Animator* animator = object.find<Animator>();
+    if (animator && animator->running() && animator->busy()) return true;
+    return object.parent() && isCarriedByAClip(*object.parent());
 }
 
 bool isDrawnCurtain(const Object& object) {
@@ -101,6 +108,7 @@ std::string whatIsGoingOn() {
         if (!rig->enabled()) return "a cut-scene has the rig switched off";
         if (rigFlag("onTheWay")) return "a walk is running (onTheWay)";
         if (isCarriedAlongAPath(rig->object())) return "the rig is following a path";
+        if (isCarriedByAClip(rig->object())) return "the rig is riding in something animated";
     }
     if (isSet(gameField("ItemManager", "realEnableOrDisable"))) return "an item is flying to the inventory";
     if (isSet(gameField("ItemManager", "realUseEnableOrDisable"))) return "an item is flying to its place";

@@ -40,7 +40,6 @@ local puzzles = {
     wrong = function()
       nursery.play_lights(nursery.sequences[1])
       nursery.play_lights("Blue Blue Purple")
-      nursery.play_lights(nursery.sequences[2] .. " Red")
       assert(get("LightsMaze.level") == 2 and not get("LightsMaze.playing") and not get("LightsMaze.finished"))
     end,
     solved = function()

@@ -15,13 +15,9 @@ end
 function cabin.ride()
   local from = get("RotateCam.lastCollider")
   tap("ElevatorDownButtonAnim")
-  if from == "T_DungeonElevator5" then
-    wait_until(function() return scene() == "Portals" end, 20)
-  else
-    wait_until(function() return get("RotateCam.lastCollider") ~= from end, 20)
-    wait(1)
-  end
   settle()
+  if get("RotateCam.lastCollider") == from then error("the cabin did not leave " .. from, 2) end
+  wait(1) -- for the door
 end
 
 return cabin
