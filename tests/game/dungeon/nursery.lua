@@ -52,7 +52,7 @@ local puzzles = {
       nursery.slide_arrow(400)
       assert(get("TreeAnim.Animator.state") == "TreeFourthStage")
       nursery.slide_arrow(-200)
-      assert(get("TreeAnim.Animator.state") == "TreeThirdStage")
+      assert(get("TreeAnim.Animator.state") == "TreeSecondStage")
     end },
   { name = "tree at the bridge", route = bridge, keys = with_ladder {}, solved = tree_is_grown, wrong = function() end },
   { name = "generator", route = generator, keys = with_ladder { NurseryTreeMazeCompleted = true },
