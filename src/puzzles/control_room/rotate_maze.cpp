@@ -56,8 +56,8 @@ void RotateMaze::knockAtStops() {
 
 bool RotateMaze::turnRing() {
     if (!dragged_ || dragged_->stage != stage) return false;
-    dragged_->rotator->setLocalEulerY(dragged_->rotator->localEuler().y + turn_);
-    return std::abs(turn_) >= movementThreshold;
+    dragged_->rotator->setLocalEulerY(dragged_->rotator->localEuler().y + vertical_);
+    return std::abs(vertical_) >= movementThreshold;
 }
 
 /// 0 for none.
@@ -108,10 +108,10 @@ void RotateMaze::followTouch() {
     if (std::exchange(firstTime_, false)) touchReference_ = input().pointer();
     const Vec2 touchOffset = input().pointer() - std::exchange(touchReference_, input().pointer());
     if (calculate_) {
-        drive_ = -touchOffset.y * speed;
+        horizontal_ = -touchOffset.y * speed;
     } else {
         for (Ring& ring : rings_) ring.swipe = false;
-        turn_ = -touchOffset.x * symbolsSpeed;
+        vertical_ = -touchOffset.x * symbolsSpeed;
     }
 }
 
@@ -121,14 +121,14 @@ void RotateMaze::endTouch() {
         released->swipe = true;
     }
     calculate_ = false;
-    drive_ = turn_ = 0;
+    horizontal_ = vertical_ = 0;
     firstTime_ = true;
 }
 
 void RotateMaze::driveHolder() {
     if (useGravity) holder->addForce({0, gravity * holder->mass, 0});
-    holder->addForce(object().up() * (drive_ * holderSpeed));
-    holderManipulator->addTorque(object().forward() * drive_);
+    holder->addForce(object().up() * (horizontal_ * holderSpeed));
+    holderManipulator->addTorque(object().forward() * horizontal_);
 }
 
 void RotateMaze::soundTurn(bool moved) {
