@@ -47,7 +47,8 @@ constexpr Turn turns[] = {
 };
 
 double distanceLeft(const Turn& turn, const Quat& view, const Quat& target) {
-    if (turn.measure == Turn::QuaternionY) return std::abs(std::abs(view.y) - std::abs(target.y));
+    // A quaternion and its negative are the same rotation.
+    if (turn.measure == Turn::QuaternionY) return std::abs(view.y - (view.w * target.w < 0 ? -target.y : target.y));
     return std::abs(foldAngle(toEuler(view).y - toEuler(target).y));
 }
 

@@ -102,8 +102,8 @@ private:
     bool calculate_ = false;  ///< The touch drives the holder.
     bool firstTime_ = true;   ///< The touch has no reference point yet.
     Vec2 touchReference_{};
-    double horizontal_ = 0; ///< The holder's drive, from the finger's move up or down.
-    double vertical_ = 0; ///< The ring's turn about the upright, from its move across.
+    double horizontal_ = 0;  ///< The holder's drive, from the finger's move up or down.
+    double vertical_ = 0;    ///< The ring's turn about the upright, from its move across.
     bool upperSFX_ = true;
     bool lowerSFX_ = false;
     bool firstAudio_ = true;

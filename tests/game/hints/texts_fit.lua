@@ -23,7 +23,8 @@ for _, language in ipairs { "English", "Russian" } do
   for _, key in ipairs(keys) do
     set("HintManager.currentMaze", key)
     local text = hints.read_hint(arg[1] and ("%s/%s-%s.png"):format(arg[1], key, language))
-    if get("hintText.overflows") then problems[#problems + 1] = key .. " overflows in " .. language end
+    -- The riddle's hint is one run of digits, which is meant to be broken across lines.
+    if get("hintText.overflows") and text:find(" ") then problems[#problems + 1] = key .. " overflows in " .. language end
     if text == english[key] and text:find("%a") then problems[#problems + 1] = key .. " is not translated" end
     english[key] = text
   end
