@@ -19,8 +19,6 @@ struct CardTaker {
 };
 
 std::vector<CardTaker> cardTakers() {
-    const Names eight{"Temple",       "AfterBridge",    "MountainCave", "StoryTunnel", "PortalsExitElevator",
-                      "ThreePortals", "PortalsEndPart", "NatureZone"};
     const Names nine{"Temple",       "AfterBridge",    "MountainCave", "StoryTunnel", "PortalsExitElevator",
                      "ThreePortals", "PortalsEndPart", "NatureZone",   "WinterZone"};
     const Names descent{"Temple",  "AfterBridge", "MountainCave", "StoryTunnel",
@@ -34,8 +32,8 @@ std::vector<CardTaker> cardTakers() {
          "AfterBridgeTemple"},
         {"RP_SaveCardToAfterBridgeSaver", "T_ToAfterBridgeSave", "Place_AfterBridgeSave", 8, any, "AfterBridgeTemple"},
         {"RP_SaveCardToMountainCaveSaver", "T_MountainCaveSave", "Place_MountainCaveSave", 8, any, "AfterBridgeTemple"},
-        {"RP_SaveCardToStoryTunnelSaver", "T_StoryTunnelSave", "Place_StoryTunnelSave", 4, eight},
-        {"RP_SaveCardToEndGameSaver", "T_EndRoomSave", "Place_GameEndSave", 4, eight},
+        {"RP_SaveCardToStoryTunnelSaver", "T_StoryTunnelSave", "Place_StoryTunnelSave", 4, nine},
+        {"RP_SaveCardToEndGameSaver", "T_EndRoomSave", "Place_GameEndSave", 4, nine},
         {"RP_SaveCardToNatureZoneSaver", "T_NatureZoneSave", "Place_NatureZoneSave", 16, nine},
         {"RP_SaveCardToWinterZoneSaver", "T_WinterZoneSave", "Place_WinterZoneSave", 16, nine},
         {"RP_SaveCardToNurserySaver", "T_NurserySave", "Place_NurserySave", 2, "Nursery"},
