@@ -1,5 +1,6 @@
 // The crossroad's centre, and the way back to the meadow.
 #include "dispatcher/area.hpp"
+#include "puzzles/crossroad/rotate_controller.hpp"
 
 namespace quendral {
 namespace {
@@ -13,7 +14,8 @@ std::vector<TapWalk> walks() {
                   .look = "WayPoint_ToCrossroadCenter",
                   .events = "Event_ToCrossroadCenter",
                   .flags = CameraRoom | NoSun},
-         .first = [] { show("TAS_CrossroadSave"); }},
+         .first = [] { show("TAS_CrossroadSave"); },
+         .then = [] { instance<RotateController>().setWithinReach(true); }},
     };
 }
 
@@ -36,7 +38,10 @@ std::vector<BackWalk> backWalks() {
                   .events = "Event_FromCrossroadCenter",
                   .limits = {-50, 50, 2},
                   .flags = Rotate | CameraRoom | NoSun},
-         .then = [] { hide("TAS_CrossroadSave"); }},
+         .then = [] {
+             instance<RotateController>().setWithinReach(false);
+             hide({"TA_CameraPickUp", "TAS_CrossroadSave"});
+         }},
     };
 }
 

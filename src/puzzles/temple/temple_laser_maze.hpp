@@ -1,4 +1,4 @@
-// The buttons that turn the laser on the temple's roof toward the green generator.
+// The laser on the temple's roof. Five presses in order and the launch button turn it onto the sensor beyond the bridge.
 #pragma once
 
 #include "platform/scene/component.hpp"
@@ -7,8 +7,15 @@ namespace quendral {
 
 class TempleLaserMaze : public Component {
 public:
-    FIELD(int, progress);  ///< Presses that were right so far.
+    FIELD(int, progress);  ///< Right presses in a row.
     FIELD(bool, completed);
+
+    /// Buttons count from 1.
+    void press(int button);
+    void launch();
+
+    /// Turns the laser onto the sensor, starting that far into the turn.
+    void showSolved(double normalizedTime);
 };
 
 }  // namespace quendral

@@ -1,0 +1,10 @@
+// What the interface's fades call into.
+#pragma once
+
+#include "platform/scene/component.hpp"
+
+namespace quendral {
+
+class UIController : public Component {};
+
+}  // namespace quendral
