@@ -3,6 +3,7 @@ local options = require "playthrough.support.options"
 
 local chapters = {
   "meadow",
+  "temple",
 }
 
 launch { language = options.language }

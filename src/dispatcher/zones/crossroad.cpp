@@ -38,10 +38,11 @@ std::vector<BackWalk> backWalks() {
                   .events = "Event_FromCrossroadCenter",
                   .limits = {-50, 50, 2},
                   .flags = Rotate | CameraRoom | NoSun},
-         .then = [] {
-             instance<RotateController>().setWithinReach(false);
-             hide({"TA_CameraPickUp", "TAS_CrossroadSave"});
-         }},
+         .then =
+             [] {
+                 instance<RotateController>().setWithinReach(false);
+                 hide({"TA_CameraPickUp", "TAS_CrossroadSave"});
+             }},
     };
 }
 

@@ -51,56 +51,90 @@ void enterTemple() {
 
 std::vector<TapWalk> walks() {
     return {
-        {.tap = "T_ToTheTemple", .from = crossroad,
-         .walk = {.previous = crossroad, .path = "BezierPath_ToTheTemple", .events = "Event_ToTheTemple", .flags = Rotate | CameraRoom},
-         .then = [] { rig().invoke("InTheTempleTriggerTrue", 0.1); }},
-        {.tap = "T_InTheTemple", .from = "T_ToTheTemple",
-         .walk = {.previous = "T_ToTheTemple", .path = "BezierPath_InTheTemple", .look = "WayPoint_InTheTemple",
-                  .events = "Event_InTheTemple", .limits = {-70, 70, 4}, .flags = Rotate | CameraRoom},
-         .first = enterTemple},
-        {.tap = "T_ToThePlatformActivator", .from = crossroad,
-         .walk = {.previous = crossroad, .events = "Event_ToThePlatformActivator", .flags = CameraRoom},
-         .puzzle = socketsPuzzle, .first = [] { watch("Bridges"); }},
-        {.tap = "T_ToBridgeEdge", .from = "T_ToTheBridge",
-         .when = [] { return rig().cam->position().x > sideDeckOutOfReach; }, .onTheWay = OnTheWay::Walk,
-         .walk = {.previous = "T_ToTheBridge", .events = "Event_ToBridgeEdge", .steps = "Wood", .limits = {-45, 60, 8},
+        {.tap = "T_ToTheTemple",
+         .from = crossroad,
+         .walk = {.previous = crossroad,
+                  .path = "BezierPath_ToTheTemple",
+                  .events = "Event_ToTheTemple",
                   .flags = Rotate | CameraRoom},
-         .puzzle = socketsPuzzle, .first = [] { rig().bridgeMovement = rig().smoothStop = false; }},
-        {.tap = "T_ToTheLabEnterMaze", .from = crossroad, .walk = {.previous = crossroad, .events = "Event_ToTheLabEnterMaze"},
-         .puzzle = {"CrossroadLabMaze"}, .first = approachLock},
+         .then = [] { rig().invoke("InTheTempleTriggerTrue", 0.1); }},
+        {.tap = "T_InTheTemple",
+         .from = "T_ToTheTemple",
+         .walk = {.previous = "T_ToTheTemple",
+                  .path = "BezierPath_InTheTemple",
+                  .look = "WayPoint_InTheTemple",
+                  .events = "Event_InTheTemple",
+                  .limits = {-70, 70, 4},
+                  .flags = Rotate | CameraRoom},
+         .first = enterTemple},
+        {.tap = "T_ToThePlatformActivator",
+         .from = crossroad,
+         .walk = {.previous = crossroad, .events = "Event_ToThePlatformActivator", .flags = CameraRoom},
+         .puzzle = socketsPuzzle,
+         .first = [] { watch("Bridges"); }},
+        {.tap = "T_ToBridgeEdge",
+         .from = "T_ToTheBridge",
+         .when = [] { return rig().cam->position().x > sideDeckOutOfReach; },
+         .onTheWay = OnTheWay::Walk,
+         .walk = {.previous = "T_ToTheBridge",
+                  .events = "Event_ToBridgeEdge",
+                  .steps = "Wood",
+                  .limits = {-45, 60, 8},
+                  .flags = Rotate | CameraRoom},
+         .puzzle = socketsPuzzle,
+         .first = [] { rig().bridgeMovement = rig().smoothStop = false; }},
+        {.tap = "T_ToTheLabEnterMaze",
+         .from = crossroad,
+         .walk = {.previous = crossroad, .events = "Event_ToTheLabEnterMaze"},
+         .puzzle = {"CrossroadLabMaze"},
+         .first = approachLock},
         {.tap = "T_ToTheLabEnter", .from = crossroad, .walk = {.previous = crossroad, .events = "Event_ToTheLabEnter"}},
-        {.tap = "T_ToTheLab", .from = "T_ToTheLabEnter", .when = [] { return labLock().completed; },
+        {.tap = "T_ToTheLab",
+         .from = "T_ToTheLabEnter",
+         .when = [] { return labLock().completed; },
          .walk = {.previous = "T_ToTheLabEnter", .events = "Event_ToTheLab", .steps = "Rock"}},
     };
 }
 
 std::vector<BackWalk> backWalks() {
-    const Walk toCrossroad{.to = crossroad, .previous = "NoCollider", .limits = {-50, 50, 2}, .flags = Rotate | CameraRoom};
+    const Walk toCrossroad{
+        .to = crossroad, .previous = "NoCollider", .limits = {-50, 50, 2}, .flags = Rotate | CameraRoom};
     return {
         {.from = "T_ToTheTemple",
-         .walk = {.to = crossroad, .previous = "NoCollider", .path = "BezierPath_FromTheTemple",
-                  .events = "Event_FromTheTemple", .flags = Rotate | CameraRoom},
-         .then = [] {
-             shadeTemple();
-             hide("T_InTheTemple");
-         }},
+         .walk = {.to = crossroad,
+                  .previous = "NoCollider",
+                  .path = "BezierPath_FromTheTemple",
+                  .events = "Event_FromTheTemple",
+                  .flags = Rotate | CameraRoom},
+         .then =
+             [] {
+                 shadeTemple();
+                 hide("T_InTheTemple");
+             }},
         {.from = "T_ToThePlatformActivator", .walk = toCrossroad, .first = leaveSockets},
         {.from = "T_ToBridgeEdge",
-         .walk = {.to = "T_ToTheBridge", .previous = "NoCollider", .events = "Event_FromBridgeEdge", .steps = "Wood",
-                  .limits = {-160, -20, 7}, .flags = Rotate | CameraRoom},
-         .then = [] {
-             leavePuzzle();
-             rig().bridgeMovement = false;
-         }},
+         .walk = {.to = "T_ToTheBridge",
+                  .previous = "NoCollider",
+                  .events = "Event_FromBridgeEdge",
+                  .steps = "Wood",
+                  .limits = {-160, -20, 7},
+                  .flags = Rotate | CameraRoom},
+         .then =
+             [] {
+                 leavePuzzle();
+                 rig().bridgeMovement = false;
+             }},
         {.from = "T_ToTheLabEnterMaze", .walk = toCrossroad, .first = leaveLock},
         {.from = "T_ToTheLabEnter", .walk = toCrossroad},
-        {.from = "T_ToTheLab", .walk = {.to = "T_ToTheLabEnter", .previous = crossroad, .steps = "Rock", .flags = CameraRoom}},
+        {.from = "T_ToTheLab",
+         .walk = {.to = "T_ToTheLabEnter", .previous = crossroad, .steps = "Rock", .flags = CameraRoom}},
     };
 }
 
 TapRule lockButton(std::string_view tap, int number) {
-    return {.tap = tap, .needsItemActions = false,
-            .action = [number] { animator("labEnterMazeButtons").setInt("ButtonPressed", number); }};
+    return {.tap = tap, .needsItemActions = false, .action = [number] {
+                animator("labEnterMazeButtons").setInt("ButtonPressed", number);
+            }};
 }
 
 void pressGeneratorButton() {
@@ -119,9 +153,15 @@ const AreaEntry ways([] {
         .usual = {.backEvents = "Event_FromTheLabEnterMaze", .steps = "Grass"},
         .walks = walks(),
         .backWalks = backWalks(),
-        .arrivals = {{"T_ToTheTemple", "T_InTheTemple"}, {"T_ToTheLabEnter", "T_ToTheLab"}, {"T_ToTheLab", "T_InTheLab"}},
-        .taps = {{.tap = "T_PressButtonEnergyGeneratorStart", .needsItemActions = false, .action = pressGeneratorButton},
-                 lockButton("T_LabMazeButton", 1), lockButton("T_LabMazeButton2", 2), lockButton("T_LabMazeButton3", 3),
+        .arrivals = {{"T_ToTheTemple", "T_InTheTemple"},
+                     {"T_ToTheLabEnter", "T_ToTheLab"},
+                     {"T_ToTheLab", "T_InTheLab"}},
+        .taps = {{.tap = "T_PressButtonEnergyGeneratorStart",
+                  .needsItemActions = false,
+                  .action = pressGeneratorButton},
+                 lockButton("T_LabMazeButton", 1),
+                 lockButton("T_LabMazeButton2", 2),
+                 lockButton("T_LabMazeButton3", 3),
                  lockButton("T_LabMazeButton4", 4)},
     };
 });

@@ -28,17 +28,17 @@ Socket bridgeSocket(std::string_view tap, std::string_view place, const std::str
 void lightScreen(const Item&) { setMaterial("templeScreen", "templeScreenMaterial"); }
 
 const ItemsEntry activators([] {
-    return ItemRows{
-        .finds = {{.item = "activator", .at = "T_ToTheLab"}, {.item = "activatorInTemple", .at = "T_ToTheTempleTable2"}},
-        .sockets = {bridgeSocket("RP_ActivatorToBridgeUp", "BridgeUp", "bridgeUp", 0),
-                    bridgeSocket("RP_ActivatorToBridgeDown", "BridgeDown", "bridgeDown", 1),
-                    {.tap = "RP_TemplePC",
-                     .place = "TemplePC",
-                     .at = "T_TemplePCActivate",
-                     .arrived = lightScreen,
-                     .takeSpeed = 15,
-                     .taken = [](const Item&) { setMaterial("templeScreen", "offScreenMaterial"); },
-                     .restored = lightScreen}}};
+    return ItemRows{.finds = {{.item = "activator", .at = "T_ToTheLab"},
+                              {.item = "activatorInTemple", .at = "T_ToTheTempleTable2"}},
+                    .sockets = {bridgeSocket("RP_ActivatorToBridgeUp", "BridgeUp", "bridgeUp", 0),
+                                bridgeSocket("RP_ActivatorToBridgeDown", "BridgeDown", "bridgeDown", 1),
+                                {.tap = "RP_TemplePC",
+                                 .place = "TemplePC",
+                                 .at = "T_TemplePCActivate",
+                                 .arrived = lightScreen,
+                                 .takeSpeed = 15,
+                                 .taken = [](const Item&) { setMaterial("templeScreen", "offScreenMaterial"); },
+                                 .restored = lightScreen}}};
 });
 
 }  // namespace

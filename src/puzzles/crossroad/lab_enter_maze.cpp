@@ -88,7 +88,8 @@ void LabEnterMaze::update() {
 REGISTER(LabEnterMaze) {
     type.singleton();
     for (const int button : order) {
-        type.operation("PressedButton" + std::to_string(button), [button](LabEnterMaze& lock) { lock.pressed(button); });
+        type.operation("PressedButton" + std::to_string(button),
+                       [button](LabEnterMaze& lock) { lock.pressed(button); });
     }
 }
 

@@ -18,8 +18,10 @@ struct Floor {
 };
 
 constexpr Floor floors[] = {
-    {"ButtonTimerMech", "T_TempleElevatorButton", "ActivateOnElevator", "T_ToTheTempleElevator", "TempleElevatorUP", 1.4},
-    {"ButtonTimerMech1", "T_TempleElevatorButton1", "ActivateOnElevator2", "T_ToTheTempleElevator1", "TempleElevator1UP", 2},
+    {"ButtonTimerMech", "T_TempleElevatorButton", "ActivateOnElevator", "T_ToTheTempleElevator", "TempleElevatorUP",
+     1.4},
+    {"ButtonTimerMech1", "T_TempleElevatorButton1", "ActivateOnElevator2", "T_ToTheTempleElevator1",
+     "TempleElevator1UP", 2},
     {"ButtonTimerMech2", "T_TempleElevatorButton2", "ActivateOnElevator3"},
 };
 

@@ -1,4 +1,5 @@
-// The laser on the temple's roof. Five presses in order and the launch button turn it onto the sensor beyond the bridge.
+// The laser on the temple's roof. Five presses in order and the launch button turn it onto the sensor beyond the
+// bridge.
 #pragma once
 
 #include "platform/scene/component.hpp"
