@@ -1,21 +1,13 @@
 -- What the activators power, in play and after a new launch, and the side ways that the playthrough leaves out.
 local items = require "playthrough.support.items"
 local resume = require "game.support.resume"
-local saving = require "playthrough.support.saving"
+local save_and_relaunch = require "game.temple.support.save_and_relaunch"
 local walking = require "playthrough.support.walking"
 
 local go, back_to = walking.go, walking.back_to
 
 local function level(half) return math.abs(get(half .. "Half.position")[2]) < 0.01 end
 local function screen_lit() return get("templeScreen.material") == "templeScreenMaterial" end
-
-local function save_and_relaunch()
-  back_to("T_ToTheCrossroad")
-  go("T_ToTheCrossroadCenter")
-  saving.save_here("crossroad")
-  saving.relaunch()
-  back_to("T_ToTheCrossroad")
-end
 
 resume("CrossroadSave", { "activator", "activatorInTemple" })
 collisions()

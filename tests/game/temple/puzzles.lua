@@ -1,7 +1,7 @@
 -- The lock, the counting buttons and the roof's laser: wrong answers, the drone's solutions, and what a save keeps.
 local hints = require "playthrough.support.hints"
 local resume = require "game.support.resume"
-local saving = require "playthrough.support.saving"
+local save_and_relaunch = require "game.temple.support.save_and_relaunch"
 local temple = require "playthrough.support.temple"
 local walking = require "playthrough.support.walking"
 
@@ -21,14 +21,6 @@ local function to_third_floor()
   temple.ride_up(1)
   go("T_ToTheTempleElevator1")
   temple.ride_up(2)
-end
-
-local function save_and_relaunch()
-  back_to("T_ToTheCrossroad")
-  go("T_ToTheCrossroadCenter")
-  saving.save_here("crossroad")
-  saving.relaunch()
-  back_to("T_ToTheCrossroad")
 end
 
 -- The lock.
