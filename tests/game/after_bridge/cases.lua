@@ -62,8 +62,8 @@ function cases.the_view_turns_both_ways_within_a_range_above_180()
   back_to("T_LaserRight")
   turns_both_ways("T_LaserRight")
   back_to("T_ToTheCrossroad")
-  go("T_ToTheBridge")
-  set("RotateCam.useBetterAngle", false) -- as after the walk back from the side deck
+  go("T_ToTheBridge", "T_ToBridgeEdge")
+  back_to("T_ToTheBridge")
   land.cross()
   turns_both_ways("the bridge's end")
 end
@@ -196,6 +196,7 @@ end
 
 for place, solves in pairs {
   second_screens = { "firstHouseMaze", "secondHouseMaze" },
+  green = { "TempleLaserMaze" },
   red = { "LaserActivationMaze", "LaserActivationMazeLeft" },
   yellow = { "LaserActivationMaze", "LaserActivationMazeLeft" },
   second_arrows = { "LaserActivationMaze", "LaserActivationMazeLeft" },

@@ -5,7 +5,6 @@ local saving = require "playthrough.support.saving"
 local walking = require "playthrough.support.walking"
 
 resume("CrossroadSave", { "blueDiemond", TempleLaserMazeCompleted = true })
-set("TempleLaserMaze.completed", true)
 walking.back_to("T_ToTheCrossroad")
 collisions()
 require("playthrough.chapters.bridge")()
