@@ -4,6 +4,7 @@ local options = require "playthrough.support.options"
 local chapters = {
   "meadow",
   "temple",
+  "bridge",
 }
 
 launch { language = options.language }
