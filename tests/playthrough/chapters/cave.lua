@@ -1,6 +1,7 @@
--- From the cave's first chamber to the teleporter: the red diamond, three minigames and the final door's power.
+-- From the crossroad through the cave to the teleporter: the red diamond, three minigames and the final door's power.
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
+local land = require "playthrough.support.after_bridge"
 local lifts = require "playthrough.support.lifts"
 local minigames = require "playthrough.support.minigames"
 local notes = require "playthrough.support.notes"
@@ -8,6 +9,24 @@ local saving = require "playthrough.support.saving"
 local walking = require "playthrough.support.walking"
 
 local go, back_to, travel = walking.go, walking.back_to, lifts.travel
+
+local function reach_cave()
+  go("T_ToThePlatformActivator")
+  items.take(get("activatorCollider.name"))
+  back_to("T_ToTheCrossroad")
+  go("T_ToTheBridge")
+  land.cross()
+  land.visit("T_AfterBridge2", "T_AfterBridgeEndWays", "T_CaveDoors", "T_CaveEnter", "T_MountainCaveStart")
+end
+
+local function fetch_blue_diamond()
+  go("T_MountainCaveSave")
+  saving.open_holder("mountainCave")
+  items.take("BlueDiamond(CrossroadDiamonds)")
+  saving.close_holder()
+  saving.save_here("mountainCave")
+  back_to("T_MountainCaveStart")
+end
 
 local function fetch_pickaxes()
   back_to("T_MountainCaveSecondPart")
@@ -99,6 +118,8 @@ local function unlock_teleporter()
 end
 
 return function()
+  reach_cave()
+  fetch_blue_diamond()
   go("T_MountainCaveFork", "T_MountainCaveCages")
   notes.read_note("Note_Cages")
   back_to("T_MountainCaveFork")
