@@ -39,3 +39,11 @@ collisions()
 lifts.travel("ElevatorButtonMTE", "back", "ElevatorButtonMSE", "back", "T_MountainSecondElevator",
   "T_FromSecondToFirstElevator", "ElevatorButtonMFE")
 assert(math.abs(get("RotateCam.cam.position.y") - 5.5) < 0.5 and #collisions() == 0)
+
+-- The view is fixed after the way out, and shows both ways in. The cave's save card goes into its machine.
+lifts.travel("back", "T_MountainFirstElevator", "back", "T_MountainCaveStart", "T_MountainCaveFork", "T_MountainCaveCages")
+items.take("SaveCardMountainCave(Cages)")
+walking.back_to("T_MountainCaveStart")
+walking.go("T_MountainCaveSave")
+items.use("saveCardMountainCave", "RP_SaveCardToMountainCaveSaver")
+assert(#collisions() == 0)

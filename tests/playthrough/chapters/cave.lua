@@ -16,7 +16,7 @@ local function reach_cave()
   back_to("T_ToTheCrossroad")
   go("T_ToTheBridge")
   land.cross()
-  land.visit("T_AfterBridge2", "T_AfterBridgeEndWays", "T_CaveDoors", "T_CaveEnter", "T_MountainCaveStart")
+  go("T_AfterBridge2", "T_AfterBridgeEndWays", "T_CaveDoors", "T_CaveEnter", "T_MountainCaveStart")
 end
 
 local function fetch_blue_diamond()
