@@ -5,6 +5,12 @@ local chapters = {
   "meadow",
   "temple",
   "bridge",
+  "descent",
+  "nursery",
+  "control_room",
+  "portals",
+  "yellow_diamond",
+  "cave",
 }
 
 launch { language = options.language }

@@ -1,4 +1,6 @@
 -- Save machines, the diamond holder and coming back to a saved game, by touch.
+local options = require "playthrough.support.options"
+
 local saving = {}
 
 local odd_buttons = { crossroad = "TAS_CrossroadSave", endGame = "SaveGameEnd" }
@@ -11,11 +13,12 @@ function saving.save_here(place)
   wait_until(function() return get("saveIconAnim.Animator.state") == "SaveAnim" end, 5)
   wait_until(function() return get("saveIconAnim.Animator.state") ~= "SaveAnim" end, 5)
   if stored("SaveLight") ~= capital(place) .. "SaveLight" then error("the save was not made at " .. place, 2) end
+  if options.relaunch then saving.relaunch() end
 end
 
 -- Starts the game anew and presses play, unless the menu leads on by itself.
 function saving.relaunch()
-  launch()
+  launch { language = options.language }
   settle()
   if scene() == "Main Menu" then
     tap("PlayButton")
