@@ -18,7 +18,7 @@ constexpr char secondFloor[] = "TempleSecondFloor";
 constexpr char thirdFloor[] = "TempleThirdFloor";
 constexpr char roof[] = "T_ToTheTempleRoof";
 
-TempleLaserMaze& laser() { return instance<TempleLaserMaze>(); }
+LaserMaze& laser() { return instance<TempleLaserMaze>(); }
 
 /// The activator on the table shines more brightly for a player who is not standing at it.
 void seeTableFromAfar(bool afar) {
@@ -178,29 +178,18 @@ TapRule anywhere(std::string_view tap, Action action) {
     return {.tap = tap, .needsItemActions = false, .action = std::move(action)};
 }
 
-TapRule laserButton(std::string_view cube, Action action) {
-    return {.tap = cube,
-            .at = "T_ToTempleLaserMaze",
-            .needsItemActions = false,
-            .when = [] { return !laser().completed; },
-            .action = std::move(action)};
-}
-
 std::vector<TapRule> taps() {
-    return {
+    std::vector<TapRule> rules{
         {.tap = "T_TempleElevatorButton",
          .needsItemActions = false,
          .when = [] { return buttonTimer(1).scriptOwnerName == "T_TempleElevatorButton"; },
          .action = [] { buttonTimer(1).press(); }},
         anywhere("T_TempleElevatorButton1", [] { buttonTimer(2).press(); }),
         anywhere("T_TempleElevatorButton2", [] { buttonTimer(3).press(); }),
-        laserButton("Cube.275", [] { laser().press(1); }),
-        laserButton("Cube.276", [] { laser().press(2); }),
-        laserButton("Cube.277", [] { laser().press(3); }),
-        laserButton("Cube.278", [] { laser().press(4); }),
-        laserButton("Cube.279", [] { laser().launch(); }),
         anywhere("TA_CameraPickUp", [] { animator("adventureCamAnimator").play("PickUpCamera"); }),
     };
+    addLaserButtons(rules, "T_ToTempleLaserMaze", laser);
+    return rules;
 }
 
 const AreaEntry inTemple([] {

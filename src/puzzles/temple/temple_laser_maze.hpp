@@ -1,22 +1,19 @@
-// The laser on the temple's roof. Five presses in order and the launch button turn it onto the sensor beyond the
-// bridge.
+// The laser on the temple's roof. Five presses and the launch button turn it onto the sensor beyond the bridge.
 #pragma once
 
-#include "platform/scene/component.hpp"
+#include "puzzles/laser_maze.hpp"
 
 namespace quendral {
 
-class TempleLaserMaze : public Component {
+class TempleLaserMaze : public LaserMaze {
 public:
-    FIELD(int, progress);  ///< Right presses in a row.
-    FIELD(bool, completed);
-
-    /// Buttons count from 1.
-    void press(int button);
-    void launch();
+    TempleLaserMaze() : LaserMaze("templeLaserMazeAnim", {4, 2, 1, 4, 3}) {}
 
     /// Turns the laser onto the sensor, starting that far into the turn.
     void showSolved(double normalizedTime);
+
+private:
+    void launched() override;
 };
 
 }  // namespace quendral

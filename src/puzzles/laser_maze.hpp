@@ -1,0 +1,34 @@
+// A laser's console: four symbol buttons to be pressed in a fixed order, and then the launch button.
+#pragma once
+
+#include "dispatcher/area.hpp"
+
+namespace quendral {
+
+class LaserMaze : public Component {
+public:
+    FIELD(int, progress);  ///< Right presses in a row.
+    FIELD(bool, completed);
+
+    /// Buttons count from 1.
+    void press(int button);
+    void launch();
+
+    int sequenceLength() const { return static_cast<int>(sequence_.size()); }
+
+protected:
+    LaserMaze(std::string_view console, std::vector<int> sequence)
+        : console_(console), sequence_(std::move(sequence)) {}
+
+    /// The launch followed the whole sequence.
+    virtual void launched() = 0;
+
+private:
+    std::string_view console_;  ///< The buttons' animator.
+    std::vector<int> sequence_;
+};
+
+/// The five buttons answer at that viewpoint until the maze is completed.
+void addLaserButtons(std::vector<TapRule>& rules, std::string_view viewpoint, LaserMaze& (*maze)());
+
+}  // namespace quendral

@@ -1,0 +1,45 @@
+#include "puzzles/nature/nature_zone_laser_maze.hpp"
+
+#include "aids/assistance_view.hpp"
+#include "controller/save_manager.hpp"
+#include "platform/scene/classes.hpp"
+#include "puzzles/animation_manager.hpp"
+
+namespace quendral {
+namespace {
+
+constexpr auto cutting = "LaserRotateToSensor1";
+
+void NatureZoneCompleted() {
+    hide("assistanceCamera");
+    showAssistance(false);
+    room<NatureZoneRoom>().natureZoneCompleted = true;
+}
+
+const QuickSolutionEntry plants("NatureZonePlantMaze", [] {
+    progress().saveNatureZoneObjects = progress().natureZoneLaserMazeCompleted = true;
+    instance<NatureZoneLaserMaze>().showSolved();
+});
+
+}  // namespace
+
+void NatureZoneLaserMaze::launched() {
+    completed = quendral::progress().natureZoneLaserMazeCompleted = true;
+    completePuzzle("NatureZonePlantMaze");
+    sound("natureZoneLaserAS").play();
+    show("assistanceCamera");
+    chooseAssistanceView("Lasers");
+    showAssistance(true);
+    animator("natureZoneLaserAnim").play(cutting, 0, 0);
+}
+
+void NatureZoneLaserMaze::showSolved() {
+    completed = room<NatureZoneRoom>().natureZoneCompleted = true;
+    PlayAtEnd(animator("natureZoneLaserAnim"), cutting);
+}
+
+REGISTER(NatureZoneLaserMaze) { type.singleton(); }
+EXTEND(RotateCam) { type.extension<NatureZoneRoom>(); }
+EXTEND(AnimationManager) { type.operation("NatureZoneCompleted", NatureZoneCompleted); }
+
+}  // namespace quendral

@@ -1,0 +1,53 @@
+-- From the cave's teleporter to the nature zone, and back with its crystal and the activator.
+local hints = require "playthrough.support.hints"
+local items = require "playthrough.support.items"
+local lifts = require "playthrough.support.lifts"
+local nature = require "playthrough.support.nature_zone"
+local options = require "playthrough.support.options"
+local saving = require "playthrough.support.saving"
+local walking = require "playthrough.support.walking"
+local go, back_to = walking.go, walking.back_to
+
+local function read_the_pillars()
+  go("T_NatureZoneOverview", "T_NatureZoneFork")
+  for number, step in ipairs { 3, 2, 4, 1 } do nature.set_pillar(number, step) end
+  back_to("T_NatureZoneStart")
+end
+
+local function launch_the_laser()
+  lifts.travel("T_NatureZoneElevator", "ElevatorButtonNZE", "T_NatureZoneUpperPart", "T_NatureZoneActivator")
+  items.use("activator", "RP_ActivatorToNatureZoneActivator")
+  lifts.travel("back", "T_NatureZoneLaser", "T_NatureZoneButtons")
+  nature.press(nature.sequence)
+  wait_until(function() return get("RotateCam.natureZoneCompleted") end, 10)
+  back_to("T_NatureZoneUpperPart")
+  go("T_NatureZoneActivator")
+  items.take("Activator(NatureZone)")
+  lifts.travel("back", "back", "ElevatorButtonNZE", "back")
+end
+
+local function fetch_the_crystal()
+  go("T_NatureZoneOverview", "T_NatureZoneFork")
+  nature.set_pillar(2, 0)
+  go("T_NatureZoneLadder")
+  if options.quick then hints.quick_solution() end
+  go("T_NatureZoneCrystal")
+  items.take("NatureCrystal(NatureZone)")
+  back_to("T_NatureZoneStart")
+end
+
+return function()
+  tap("ToTheNatureZone")
+  wait_until(function() return scene() == "NatureZone" end, 5)
+  settle()
+  read_the_pillars()
+  -- The drone cuts the plants from the ladder's foot, far from the laser's console.
+  if not options.quick then launch_the_laser() end
+  go("T_NatureZoneSave")
+  saving.save_here("natureZone")
+  back_to("T_NatureZoneStart")
+  fetch_the_crystal()
+  tap("T_NatureZoneExit")
+  settle()
+  walking.expect_at("T_MountainTeleportElevatorUp")
+end
