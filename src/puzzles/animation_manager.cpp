@@ -44,6 +44,8 @@ constexpr Handler releases[] = {
     {"HouseMazeArrowsBoolToFalse", "pressed"},
     {"HouseMazeBoolToFalse", "pressed"},
     {"PowerBoolToFalse", "pressed"},
+    {"WinterZoneButtonsToFalse", "pressed"},
+    {"WinterZoneButtons2ToFalse", "pressed"},
     {"ZipToFalse", "zip"},
     {"ForceFieldProtectToFalse", "protect"},
     {"MountainFirstElevatorActivateToFalse", "activate"},

@@ -1,0 +1,35 @@
+-- From the teleporter to the winter zone, and back with its crystal.
+local hints = require "playthrough.support.hints"
+local items = require "playthrough.support.items"
+local options = require "playthrough.support.options"
+local saving = require "playthrough.support.saving"
+local walking = require "playthrough.support.walking"
+local winter = require "playthrough.support.winter"
+
+return function()
+  tap("ToTheWinterZone")
+  wait_until(function() return scene() == "WinterZone" end, 5)
+  settle()
+
+  for number = 1, 2 do
+    winter.go_to("Buttons" .. number)
+    hints.solve(function() winter.solve_sliders(number) end)
+  end
+  winter.go_to("Save")
+  saving.save_here("winterZone")
+
+  if not options.quick then
+    winter.go_to("Screens")
+    winter.play(4)
+  end
+  winter.go_to("View")
+  if options.quick then hints.quick_solution() end
+  winter.wait_for_the_thaw()
+  walking.go("T_WinterZoneCrystal")
+  items.take("WinterCrystal(WinterZone)")
+
+  walking.back_to("T_WinterZoneStart")
+  tap("T_WinterZoneExit")
+  settle()
+  walking.expect_at("T_MountainTeleportElevatorUp")
+end
