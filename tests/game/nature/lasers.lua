@@ -1,0 +1,67 @@
+-- The bridge, the laser's sequence and the plants on the ladder.
+local hints = require "playthrough.support.hints"
+local items = require "playthrough.support.items"
+local lifts = require "playthrough.support.lifts"
+local nature = require "playthrough.support.nature_zone"
+local resume = require "game.support.resume"
+local saving = require "playthrough.support.saving"
+local walking = require "playthrough.support.walking"
+
+local function reaches(name)
+  for _, found in ipairs(tappable()) do
+    if found == name then return true end
+  end
+  return false
+end
+
+local function to_the_ledge() lifts.travel("back", "T_NatureZoneElevator", "ElevatorButtonNZE", "T_NatureZoneUpperPart") end
+local function to_the_ladder() lifts.travel("back", "T_NatureZoneOverview", "T_NatureZoneFork", "T_NatureZoneLadder") end
+
+local function save_and_relaunch()
+  walking.go("T_NatureZoneSave")
+  saving.save_here("natureZone")
+  saving.relaunch()
+end
+
+-- The bridge is out only while an activator is in, also after a new launch.
+resume("NatureZoneSave", { "activatorInTemple" })
+to_the_ledge()
+assert(not reaches("T_NatureZoneLaser") and get("HintManager.currentMaze") == "NatureZoneActivatorMaze")
+walking.go("T_NatureZoneActivator")
+items.use("activatorInTemple", "RP_ActivatorToNatureZoneActivator")
+lifts.travel("back", "back", "ElevatorButtonNZE", "back")
+save_and_relaunch()
+to_the_ledge()
+assert(get("natureZoneBridgeAnim.Far.localPosition.z") > 16)
+
+walking.go("T_NatureZoneLaser", "T_NatureZoneButtons")
+for _, cubes in ipairs {
+  { 278, 276, 278, 279 }, { 278, 278, 276, 278, 276, 277, 279 }, { 278, 276, 275, 276, 279 }, { 278, 276, 278, 276, 276, 279 },
+} do
+  nature.press(cubes)
+  assert(get("NatureZoneLaserMaze.progress") == 0 and not get("NatureZoneLaserMaze.completed"), table.concat(cubes, " "))
+end
+nature.press(nature.sequence)
+nature.press { 275 }
+assert(get("NatureZoneLaserMaze.progress") == 5 and get("assistCamera.Camera.enabled") and not get("RotateCam.natureZoneCompleted"))
+wait(8)
+assert(get("RotateCam.natureZoneCompleted") and not get("AssistanceFrame.activeInHierarchy"))
+
+lifts.travel("back", "back", "T_NatureZoneActivator")
+items.take("ActivatorInTemple(NatureZone)")
+lifts.travel("back")
+wait(2)
+assert(not reaches("T_NatureZoneLaser") and get("natureZoneBridgeAnim.Far.localPosition.z") == 0)
+
+-- The plants bar the ladder until the drone has cut them, and they stay cut.
+resume("NatureZoneSave")
+to_the_ladder()
+assert(not reaches("T_NatureZoneCrystal"))
+hints.quick_solution()
+assert(reaches("T_NatureZoneCrystal"))
+walking.back_to("T_NatureZoneStart")
+items.take("SaveCardNatureZone(NatureZone)")
+save_and_relaunch()
+to_the_ladder()
+assert(get("Creeper3.localScale.y") < 0.01 and get("HintManager.currentMaze") ~= "NatureZonePlantMaze")
+walking.go("T_NatureZoneCrystal")
