@@ -11,6 +11,7 @@ local chapters = {
   "portals",
   "yellow_diamond",
   "cave",
+  "nature",
 }
 
 launch { language = options.language }

@@ -1,4 +1,5 @@
 -- Wrong answers, hurried fingers and the drone's help in the land after the bridge.
+local can_tap = require "game.support.can_tap"
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local land = require "playthrough.support.after_bridge"
@@ -34,13 +35,6 @@ local function save_and_relaunch()
   visit("machine")
   saving.save_here("afterBridge")
   saving.relaunch()
-end
-
-local function within_reach(name)
-  for _, reached in ipairs(tappable()) do
-    if reached == name then return true end
-  end
-  return false
 end
 
 local function turns_both_ways(where)
@@ -106,7 +100,7 @@ function cases.a_door_needs_every_corner_and_a_long_drag()
   assert(get("firstDoorMaze.currentNumber") == 4, "two quick taps on a corner must count once")
   drag("T_FirstDoorMaze", 0, -150)
   wait(1)
-  assert(not get("firstDoorMaze.doorOpened") and not within_reach("T_FirstHouseEnter"))
+  assert(not get("firstDoorMaze.doorOpened") and not can_tap("T_FirstHouseEnter"))
   drag("T_FirstDoorMaze", 0, -200)
   wait(2)
   go("T_FirstHouseEnter")
@@ -232,7 +226,7 @@ function cases.only_charged_crystals_count()
   save_and_relaunch()
   assert(get("RotateCam.caveDoorsOpeningProgress") == 2)
   land.visit("T_AfterBridge2", "T_AfterBridgeEndWays", "T_CaveDoors")
-  assert(not within_reach("T_CaveEnter"))
+  assert(not can_tap("T_CaveEnter"))
 end
 
 function cases.the_inset_changes_between_the_panels_and_the_doors()
@@ -246,12 +240,12 @@ end
 function cases.the_force_field_stands_while_the_music_plays()
   local ball = "MusicElectroBall(MusicMaze)"
   start("music")
-  assert(not within_reach(ball))
+  assert(not can_tap(ball))
   wait_until(function() return get("VolumeColumn.blendWeight") > 50 end, 5)
   land.switch_music()
-  assert(within_reach(ball) and get("VolumeColumn.blendWeight") == 0)
+  assert(can_tap(ball) and get("VolumeColumn.blendWeight") == 0)
   land.switch_music()
-  assert(not within_reach(ball))
+  assert(not can_tap(ball))
 end
 
 function cases.the_beams_stay_off_once_their_diamonds_are_taken()

@@ -1,4 +1,5 @@
 -- The bridge, the laser's sequence and the plants on the ladder.
+local can_tap = require "game.support.can_tap"
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local lifts = require "playthrough.support.lifts"
@@ -6,13 +7,6 @@ local nature = require "playthrough.support.nature_zone"
 local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
 local walking = require "playthrough.support.walking"
-
-local function reaches(name)
-  for _, found in ipairs(tappable()) do
-    if found == name then return true end
-  end
-  return false
-end
 
 local function to_the_ledge() lifts.travel("back", "T_NatureZoneElevator", "ElevatorButtonNZE", "T_NatureZoneUpperPart") end
 local function to_the_ladder() lifts.travel("back", "T_NatureZoneOverview", "T_NatureZoneFork", "T_NatureZoneLadder") end
@@ -26,7 +20,7 @@ end
 -- The bridge is out only while an activator is in, also after a new launch.
 resume("NatureZoneSave", { "activatorInTemple" })
 to_the_ledge()
-assert(not reaches("T_NatureZoneLaser") and get("HintManager.currentMaze") == "NatureZoneActivatorMaze")
+assert(not can_tap("T_NatureZoneLaser") and get("HintManager.currentMaze") == "NatureZoneActivatorMaze")
 walking.go("T_NatureZoneActivator")
 items.use("activatorInTemple", "RP_ActivatorToNatureZoneActivator")
 lifts.travel("back", "back", "ElevatorButtonNZE", "back")
@@ -51,14 +45,14 @@ lifts.travel("back", "back", "T_NatureZoneActivator")
 items.take("ActivatorInTemple(NatureZone)")
 lifts.travel("back")
 wait(2)
-assert(not reaches("T_NatureZoneLaser") and get("natureZoneBridgeAnim.Far.localPosition.z") == 0)
+assert(not can_tap("T_NatureZoneLaser") and get("natureZoneBridgeAnim.Far.localPosition.z") == 0)
 
 -- The plants bar the ladder until the drone has cut them, and they stay cut.
 resume("NatureZoneSave")
 to_the_ladder()
-assert(not reaches("T_NatureZoneCrystal"))
+assert(not can_tap("T_NatureZoneCrystal"))
 hints.quick_solution()
-assert(reaches("T_NatureZoneCrystal"))
+assert(can_tap("T_NatureZoneCrystal"))
 walking.back_to("T_NatureZoneStart")
 items.take("SaveCardNatureZone(NatureZone)")
 save_and_relaunch()

@@ -1,14 +1,8 @@
 -- The crossroad's note: picked up, reread in the album, and gone from the world for good.
+local can_tap = require "game.support.can_tap"
 local notes = require "playthrough.support.notes"
 local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
-
-local function can_tap(name)
-  for _, other in ipairs(tappable()) do
-    if other == name then return true end
-  end
-  return false
-end
 
 local function is_researcher() return table.concat(reported(), " "):find("achievement_researcher") ~= nil end
 

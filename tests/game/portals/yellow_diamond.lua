@@ -1,4 +1,5 @@
 -- The exit lift, the six switches and the lab's door.
+local can_tap = require "game.support.can_tap"
 local drone = require "game.support.drone"
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
@@ -20,12 +21,6 @@ local function expect_red(numbers)
 end
 
 local function bar() return get("YellowDiamondMaze.progressBar.material._ContertLocation")[1] end
-
-local function can_tap(name)
-  for _, found in ipairs(tappable()) do
-    if found == name then return true end
-  end
-end
 
 resume("PortalsExitElevator")
 collisions()
