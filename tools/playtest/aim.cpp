@@ -106,14 +106,19 @@ Aim searchArea(const Object& target, const ScreenRect& area, const Camera& camer
     }
 
     Obstacles scenery;
+    const Renderer* hider = nullptr;
     for (const Vec2& point : points) {
         const Ray ray = camera.rayThrough(point);
-        const std::optional<SceneryHit> seen = sceneryAlong(ray, camera.cullingMask);
-        if (!seen || seen->renderer->object().isWithin(target) ||
-            seen->distance > raycast(ray, layers)->distance - casingDepth) {
-            return {.outcome = Aim::Found, .point = point};
+        const double casing = raycast(ray, layers)->distance - casingDepth;
+        // What hid the last point mostly hides this one too, which spares a search through all the scenery.
+        if (!hider || hider->hit(ray).value_or(casing) >= casing) {
+            const std::optional<SceneryHit> seen = sceneryAlong(ray, camera.cullingMask);
+            if (!seen || seen->renderer->object().isWithin(target) || seen->distance > casing) {
+                return {.outcome = Aim::Found, .point = point};
+            }
+            hider = seen->renderer;
         }
-        scenery.add(&seen->renderer->object());
+        scenery.add(&hider->object());
     }
     return {Aim::Hidden, "hidden behind " + describe(*scenery.commonest()), {}, underInterface};
 }

@@ -7,6 +7,7 @@
 #include "failure.hpp"
 #include "finger.hpp"
 #include "lua_values.hpp"
+#include "numbers.hpp"
 #include "paths.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services/reported.hpp"
@@ -95,6 +96,17 @@ Value storeKey(Session& session, lua_State* lua) {
     return {};
 }
 
+Value replaceStore(Session& session, lua_State* lua) {
+    const Value keys = toValue(lua, 1);
+    session.quit();
+    session.progress().deleteAll();
+    if (keys.is(Value::Kind::Map)) {
+        for (const auto& [key, value] : keys.map()) session.progress().set(key, value);
+    }
+    if (!session.progress().commit()) fail("the store cannot be written");
+    return {};
+}
+
 Value call(Session& /*session*/, lua_State* lua) {
     Value::List arguments;
     for (int index = 2; index <= lua_gettop(lua); ++index) arguments.push_back(toValue(lua, index));
@@ -138,10 +150,13 @@ constexpr Command table[]{
     {"tappable", needsGame, [](Session&, lua_State*) { return listOf(tappableNames()); }},
     {"reported", 0, [](Session&, lua_State*) { return listOf(reported()); }},
     {"collisions", 0, [](Session& session, lua_State*) { return listOf(session.takeCollisions()); }},
+    {"non_finite", needsGame, [](Session&, lua_State*) { return listOf(nonFiniteNumbers()); }},
+    {"frames", 0, [](Session& session, lua_State*) { return Value(session.frames()); }},
     {"shot", needsGame, act<shot>},
 
     {"set", needsGame | arranges, act<set>},
     {"store", arranges, storeKey},
+    {"replace_store", arranges, replaceStore},
     {"call", needsGame | arranges, call},
     {"load_scene", arranges, act<loadScene>},
 };

@@ -55,7 +55,7 @@ void Session::step() {
     const Stopwatch watch;
     engine_->step();
     if (options_.timing) steps_.add(watch);
-    gameSeconds_ += frameSeconds;
+    ++frames_;
     checkFaults();
     // Like the player, a script never sees a scene before its first frame has set it up.
     if (wasLoading && !engine_->loading()) return step();
@@ -104,7 +104,7 @@ void Session::checkFaults() {
 }
 
 void Session::printTiming() const {
-    fmt::print("game_seconds: {:.2f}\nwall_seconds: {:.2f}\n", gameSeconds_, wallClock_.seconds());
+    fmt::print("game_seconds: {:.2f}\nwall_seconds: {:.2f}\n", frames_ * frameSeconds, wallClock_.seconds());
     const auto print = [](const char* name, const Durations& durations) {
         fmt::print("{0}_median_ms: {1:.4f}\n{0}_p99_ms: {2:.4f}\n", name, durations.percentile(50) * 1000,
                    durations.percentile(99) * 1000);

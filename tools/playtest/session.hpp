@@ -21,6 +21,8 @@ public:
     const PlaytestOptions& options() const { return options_; }
 
     void launch(const std::string& language = "English");
+    /// Drops a running game unsaved.
+    void quit() { engine_.reset(); }
     void loadScene(const std::string& name);
     bool launched() const { return engine_ != nullptr; }
     bool running() const { return engine_ && engine_->running(); }
@@ -28,6 +30,7 @@ public:
 
     /// One frame; none once the game has quit.
     void step();
+    int frames() const { return frames_; }
     void wait(double seconds);
     /// False when the time runs out, or the game quits, first.
     bool waitUntil(const std::function<bool()>& done, double seconds);
@@ -54,7 +57,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::optional<ArrivalShots> shots_;
     std::optional<CollisionWatch> collisions_;
-    double gameSeconds_ = 0;
+    int frames_ = 0;
     Stopwatch wallClock_;
     Durations steps_;
 };

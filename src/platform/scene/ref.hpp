@@ -7,7 +7,7 @@
 namespace quendral {
 
 /// The unqualified name of a class, which need only be declared.
-template <class T> constexpr std::string_view typeName() {
+template <class T> consteval std::string_view typeName() {
     const std::string_view signature = __PRETTY_FUNCTION__;
     const auto from = signature.find("T = ") + 4;
     const auto name = signature.substr(from, signature.find_first_of(";]", from) - from);
