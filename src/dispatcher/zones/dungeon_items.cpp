@@ -1,8 +1,10 @@
-// The items of the descent, the cabin and the nursery.
+// The items of the descent, the cabin and the floors below it, and the yellow diamond.
 #include "aids/items/item_rows.hpp"
+#include "puzzles/control_room/control_room.hpp"
 #include "puzzles/dungeon/cabin.hpp"
 #include "puzzles/nursery/nursery_room.hpp"
 #include "puzzles/nursery/tree_controller.hpp"
+#include "puzzles/portals/yellow_diamond_maze.hpp"
 
 namespace quendral {
 namespace {
@@ -13,6 +15,10 @@ std::vector<Find> finds() {
         {.item = "electroBallDungeon2", .at = "T_DungeonElevator2", .speed = 25},
         {.item = "electroBallDungeon3", .at = "T_DungeonElevator3", .speed = 25},
         {.item = "electroBallDungeon4", .at = "T_NurseryElectroBall", .speed = 25},
+        {.item = "electroBallDungeon5",
+         .at = "T_ControlRoomCenter",
+         .speed = 25,
+         .when = [] { return controlRoom().controlRoomElectroBallMazeCompleted; }},
         {.item = "nurseryArrow", .at = "T_NurseryFirstSphere", .speed = 15},
         {.item = "firstStair", .at = "T_NurseryStart", .speed = 8},
         {.item = "secondStair", .at = "T_NurseryStart", .speed = 8},
@@ -21,6 +27,7 @@ std::vector<Find> finds() {
          .at = "T_GreenDiamondLocation",
          .speed = 4,
          .when = [] { return room<NurseryRoom>().nurserySwitchesDeactivated; }},
+        {.item = "yellowDiamond", .at = "T_YellowDiamond", .speed = 4, .when = [] { return yellowDiamondMaze().completed; }},
     };
 }
 

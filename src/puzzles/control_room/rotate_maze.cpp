@@ -61,7 +61,8 @@ bool RotateMaze::turnRing() {
 }
 
 /// 0 for none.
-int RotateMaze::sideAt(double angle) const {
+int RotateMaze::sideOf(Level level) const {
+    const double angle = rings_[level].rotator->localEuler().y;
     if ((angle > fifthThreshold && angle < firstThreshold) || angle > fourthThreshold) return 1;
     if (angle > thirdThreshold) return 4;
     if (angle > secondThreshold) return 3;
@@ -69,17 +70,21 @@ int RotateMaze::sideAt(double angle) const {
 }
 
 void RotateMaze::snap() {
-    for (const Level level : {Upper, Lower, Middle}) {
-        const Ring& ring = rings_[level];
-        if (!ring.swipe) continue;
-        const double angle = ring.rotator->localEuler().y;
-        if (const int nearest = sideAt(angle)) {
-            const double sides[] = {side1, side2, side3, side4};
-            ring.rotator->setLocalEulerY(blendAngle(angle, sides[nearest - 1], deltaTime() * 10));
-            if (ring.stage == rightStage) side = nearest;
-        }
-        return;
+    if (rings_[Upper].swipe) {
+        UpperSwipe(sideOf(Upper));
+    } else if (rings_[Lower].swipe) {
+        LowerSwipe(sideOf(Lower));
+    } else if (rings_[Middle].swipe) {
+        MiddleSwipe(sideOf(Middle));
     }
+}
+
+void RotateMaze::swipe(Level level, int toSide) {
+    const double sides[] = {side1, side2, side3, side4};
+    if (toSide < 1 || toSide > std::ssize(sides)) return;
+    Object& rotator = *rings_[level].rotator;
+    rotator.setLocalEulerY(blendAngle(rotator.localEuler().y, sides[toSide - 1], deltaTime() * 10));
+    if (rings_[level].stage == rightStage) side = toSide;
 }
 
 void RotateMaze::selectRing() {

@@ -65,6 +65,11 @@ public:
     void MiddleRotate() { rings_[Middle].swipe = true; }
     void UpperRotate() { rings_[Upper].swipe = true; }
 
+    // One step of a ring's snap.
+    void LowerSwipe(int toSide) { swipe(Lower, toSide); }
+    void MiddleSwipe(int toSide) { swipe(Middle, toSide); }
+    void UpperSwipe(int toSide) { swipe(Upper, toSide); }
+
     void onLoaded() override;
     void onEnable() override;
     void onPointerEnter() override;
@@ -86,8 +91,9 @@ private:
 
     void knockAtStops();
     bool turnRing();
-    int sideAt(double angle) const;
+    int sideOf(Level level) const;
     void snap();
+    void swipe(Level level, int toSide);
     void selectRing();
     void readSensors();
     void followTouch();

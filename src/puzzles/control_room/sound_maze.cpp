@@ -7,6 +7,11 @@
 #include "puzzles/control_room/control_room.hpp"
 
 namespace quendral {
+namespace {
+
+const QuickSolutionEntry quickSolution("PanningMaze", [] { instance<SoundMaze>().Completed(); });
+
+}  // namespace
 
 void SoundMaze::pressPlay() {
     if (!press(animator("soundMazePlayButtonAnim"), "activate") || completed || progress != 0) return;
@@ -47,7 +52,5 @@ EXTEND(AnimationManager) {
         if (auto& maze = instance<SoundMaze>(); !maze.completed) maze.PlayRandomSpeaker();
     });
 }
-
-static const QuickSolutionEntry quickSolution("PanningMaze", [] { instance<SoundMaze>().Completed(); });
 
 }  // namespace quendral

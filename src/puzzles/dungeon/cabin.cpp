@@ -10,6 +10,7 @@
 #include "puzzles/animation_manager.hpp"
 #include "puzzles/dungeon/descent.hpp"
 #include "puzzles/music/music_box.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -177,5 +178,7 @@ void chargeCabin() {
     setCabinPower(true);
     progress().elevatorElectroBallLightsActivated = progress().saveAfterBridgeOrInCaveObjects = true;
 }
+
+bool resumesInDungeon() { return Names{"NurserySave", "ControlRoomSave"}.has(checkpoint()); }
 
 }  // namespace quendral

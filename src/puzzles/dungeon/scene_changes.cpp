@@ -58,7 +58,4 @@ EXTEND(AnimationManager) {
 }
 
 }  // namespace
-
-bool resumesInDungeon() { return Names{"NurserySave", "ControlRoomSave"}.has(checkpoint()); }
-
 }  // namespace quendral

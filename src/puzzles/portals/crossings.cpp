@@ -131,7 +131,9 @@ std::vector<Crossing> mixerCrossings() {
                     rise("portalsEndPart1Portals")});
     };
     const auto toTimerHall = [](const char* way) {
-        return walkOut("T_OutOfThreePortalsOrange", way, Rotate, timerHall);
+        Walk walk = walkOut("T_OutOfThreePortalsOrange", way, Rotate, timerHall);
+        walk.look = "WayPoint_OutOfThreePortalsOrange";
+        return walk;
     };
     const Names exit = "T_InPortalsEndPartExit";
     return {

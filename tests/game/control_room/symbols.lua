@@ -43,6 +43,8 @@ drag("leftSymbolMaze", 0, -300)
 wait(60)
 assert(math.abs(height() - stopped_at) < 0.01)
 assert(check() == 0 and get("leftLightAnim.Animator.state") == "RedLightDisable")
+drag(nil, 0, -400)
+assert(stopped_at - height() < 0.2, "the touch on the stopped machine was taken up")
 
 -- There is time for a slow player, but in the end the holders sink away.
 back_to("T_ControlRoomMazePart")

@@ -12,10 +12,14 @@ local function saved_with(keys)
   return keys
 end
 
-local function power_at_nursery()
+local function fetch_ball()
   walking.back_to("T_NurseryBigFork")
   walking.go("T_NurseryStairs", "T_NurseryUpperPart", "T_NurseryElectroBall")
   items.take("Dungeon4ElectroBall(Nursery)")
+end
+
+local function power_at_nursery()
+  fetch_ball()
   walking.back_to("T_DungeonElevator4")
   cabin.power("electroBallDungeon4")
 end
@@ -47,6 +51,16 @@ for key, value in pairs(lasers) do
 end
 walking.back_to("T_DungeonElevator4")
 expect_refusal()
+
+-- A ball in hand is not saved: it is back on its stand, and its cell is free.
+resume("NurserySave", saved_with {})
+fetch_ball()
+walking.back_to("T_NurseryBigFork")
+walking.go("T_NurserySave")
+saving.save_here("nursery")
+saving.relaunch()
+assert(not items.holds("electroBallDungeon4"))
+power_at_nursery()
 
 -- The way out is shut while it moves.
 resume("NurserySave", saved_with { "greenDiamond" })
