@@ -27,7 +27,10 @@ std::vector<Find> finds() {
          .at = "T_GreenDiamondLocation",
          .speed = 4,
          .when = [] { return room<NurseryRoom>().nurserySwitchesDeactivated; }},
-        {.item = "yellowDiamond", .at = "T_YellowDiamond", .speed = 4, .when = [] { return yellowDiamondMaze().completed; }},
+        {.item = "yellowDiamond",
+         .at = "T_YellowDiamond",
+         .speed = 4,
+         .when = [] { return yellowDiamondMaze().completed; }},
     };
 }
 

@@ -7,11 +7,6 @@ local walking = require "playthrough.support.walking"
 
 local save_here = saving.save_here
 
-local function expect_no_walls()
-  local walls = collisions()
-  assert(#walls == 0, table.concat(walls, "\n"))
-end
-
 local function expect_all_solved()
   for _, flag in ipairs { "SoundMaze.completed", "ScannerMachineMaze.completed", "RotateCam.controlRoomSymbolMazeCompleted",
                           "RotateCam.controlRoomElectroBallMazeCompleted", "HintManager.panningMazeCompleted",
@@ -32,7 +27,7 @@ end
 function saving.save_here(place)
   expect_all_solved()
   save_here(place)
-  expect_no_walls()
+  walking.expect_clear_ways()
   saving.relaunch()
   walking.expect_at("T_ControlRoomSave")
   expect_all_solved()
@@ -44,5 +39,5 @@ for _, quick in ipairs { false, true } do
   collisions()
   chapter()
   assert(scene() == "Portals")
-  expect_no_walls()
+  walking.expect_clear_ways()
 end

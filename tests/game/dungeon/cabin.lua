@@ -67,7 +67,7 @@ resume("NurserySave", saved_with { "greenDiamond" })
 power_at_nursery()
 tap("ElevatorDownButtonAnim")
 wait(0.2)
-assert(not get("T_NurseryDoor.Collider.enabled"))
+assert(not walking.is_open("T_NurseryDoor"))
 settle()
 walking.expect_at("T_DungeonElevator5")
 

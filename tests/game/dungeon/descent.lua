@@ -7,8 +7,6 @@ local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
 local walking = require "playthrough.support.walking"
 
-local function answers(marker) return get(marker .. ".Collider.enabled") end
-
 local function enter_cabin() lifts.travel("back", "T_DungeonDescentElevatorEnter", "T_DungeonElevator") end
 
 local function expect_no_quick_solution(where)
@@ -21,15 +19,15 @@ end
 resume("DungeonDescentSave")
 lifts.travel("back", "back", "ElevatorButtonDDE", "T_ToBridgeEdge (1)")
 walking.expect_at("T_ToBridgeEdge")
-assert(not answers("T_DungeonDescent"))
+assert(not walking.is_open("T_DungeonDescent"))
 for _, socket in ipairs { "bridgeUpActivated", "bridgeDownActivated" } do call("bridgeUpAndDown.SetBool", socket, true) end
 wait(5)
 lifts.travel("T_DungeonDescent", "back")
 walking.expect_at("T_ToBridgeEdge")
-assert(answers("T_DungeonDescent"))
+assert(walking.is_open("T_DungeonDescent"))
 store("DungeonDescentElevatorDown", true)
 wait(0.1)
-assert(not answers("T_DungeonDescent"))
+assert(not walking.is_open("T_DungeonDescent"))
 
 -- Without power, or with anything in hand, the cabin stays; the up button never moves it.
 resume("DungeonDescentSave", { "electroBallMusic" })

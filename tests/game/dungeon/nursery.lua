@@ -13,8 +13,6 @@ local function from_fork(route)
   go(table.unpack(route))
 end
 
-local function answers(marker) return get(marker .. ".Collider.enabled") end
-
 local function with_ladder(keys)
   keys.firstStairPosition, keys.secondStairPosition, keys.thirdStairPosition = "FirstStair", "SecondStair", "ThirdStair"
   return keys
@@ -26,7 +24,7 @@ local generator = { "T_NurseryStairs", "T_NurseryUpperPart", "T_NurseryTreeBridg
 
 local function tree_is_grown()
   from_fork(bridge)
-  return answers("T_NurseryGeneratorRoom") and get("Boughs.localScale.z") > 0.99
+  return walking.is_open("T_NurseryGeneratorRoom") and get("Boughs.localScale.z") > 0.99
 end
 
 local puzzles = {
@@ -34,7 +32,7 @@ local puzzles = {
     wrong = function() items.use("firstStair", "RP_NurseryStairs") end,
     solved = function()
       from_fork { "T_NurseryStairs" }
-      return answers("T_NurseryUpperPart")
+      return walking.is_open("T_NurseryUpperPart")
     end },
   { name = "lights", route = { "T_NurserySmallFork", "T_NurseryLightsMaze" }, holds_player = true,
     wrong = function()
@@ -44,7 +42,7 @@ local puzzles = {
     end,
     solved = function()
       from_fork { "T_NurserySmallFork", "T_NurseryFirstSphereDoor" }
-      return answers("T_NurseryFirstSphere") and not get("nurseryDoorForceFieldAnim.Collider.enabled")
+      return walking.is_open("T_NurseryFirstSphere") and not get("nurseryDoorForceFieldAnim.Collider.enabled")
     end },
   { name = "tree at the controller", route = controller, keys = with_ladder { "nurseryArrow" }, solved = tree_is_grown,
     wrong = function()

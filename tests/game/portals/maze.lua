@@ -86,5 +86,4 @@ resume("ThreePortalsSave")
 back_to("T_PortalsBlueStartPortal")
 portals.through_the_maze()
 
-local passed_through = collisions()
-assert(#passed_through == 0, table.concat(passed_through, "\n"))
+walking.expect_clear_ways()

@@ -32,11 +32,6 @@ local function run_with(keys)
   go("T_PortalsEndPartButtonsAndTimer")
 end
 
-local function expect_clear_ways()
-  local passed_through = collisions()
-  assert(#passed_through == 0, table.concat(passed_through, "\n"))
-end
-
 -- The timer reverses the stored direction.
 local runs = {
   ["outward, 2 and 3 reach the ends"] = {
@@ -73,7 +68,7 @@ for name, run in pairs(runs) do
   expect(run.gives, name)
   assert(is_open("side") == run.side and is_open("purple") == run.purple, name .. ": the doors")
   if run.side then back_to("T_OutOfThreePortalsOrange") end
-  expect_clear_ways()
+  walking.expect_clear_ways()
 end
 
 -- The first panel knows only purple, and a running timer is not started again.
@@ -99,7 +94,7 @@ for mixed, landing_x in pairs { null = 53.45, red = 69.23 } do
   wait_until(function() return get("RotateCam.lastCollider") == "T_ToPortalsEndPart2" end, 5)
   assert(math.abs(get("cam.localPosition.x") - landing_x) < 0.01)
   settle()
-  expect_clear_ways()
+  walking.expect_clear_ways()
 end
 
 -- Every other colour of the mixed portal leads back, and the way on is open from there.
@@ -113,7 +108,7 @@ for colour, arrival in pairs { purple = "T_PortalsEndPartPurplePortal", red = "T
   end
   go("T_PortalsEndPartMixer", "T_PortalsEndPartExit")
   back_to("T_ToPortalsEndPart2")
-  expect_clear_ways()
+  walking.expect_clear_ways()
 end
 
 -- A portal that turns green under the player's feet still leads where its wash said.

@@ -94,5 +94,4 @@ expect_at("T_ToTheLab")
 resume("CrossroadSave", { PortalsExitElevatorCompleted = true })
 expect_at("T_ToTheCrossroadCenter")
 
-local passed_through = collisions()
-assert(#passed_through == 0, table.concat(passed_through, "\n"))
+walking.expect_clear_ways()

@@ -27,4 +27,13 @@ function walking.back_to(viewpoint)
   error("the way back does not pass " .. viewpoint, 2)
 end
 
+-- Whether a tap on the marker would be answered now, wherever it is.
+function walking.is_open(marker) return get(marker .. ".Collider.enabled") end
+
+-- The eye has passed through nothing since `collisions` was last called.
+function walking.expect_clear_ways()
+  local passed_through = collisions()
+  if #passed_through > 0 then error(table.concat(passed_through, "\n"), 2) end
+end
+
 return walking
