@@ -82,6 +82,12 @@ void closeHintOverlay() {
     hintOverlay.close();
 }
 
+void closeOverlay() {
+    if (!overlayOpen()) return;
+    if (hintOverlay.ownsScreen()) closeHintOverlay();
+    if (pauseOverlay.ownsScreen()) pauseOverlay.close();
+}
+
 void requestRating() {
     if (store().getBool("RateApp")) return;
     rig().rate = true;

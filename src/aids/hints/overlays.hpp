@@ -8,6 +8,8 @@ namespace quendral {
 
 LerpItemsTransforms& hintMover();
 void closeHintOverlay();
+/// Whichever of the two is open, if any.
+void closeOverlay();
 
 /// Asks once while the stored "RateApp" is false. The hint button dismisses the request.
 void requestRating();

@@ -1,12 +1,14 @@
 // What the ending's two cut-scenes do as they begin.
 #pragma once
 
+#include "aids/hints/overlays.hpp"
 #include "controller/rotate_cam.hpp"
 
 namespace quendral {
 
 /// Hides the interface, puts the rig on the carrier and lets the animator run.
 inline void beginCutScene(Animator& cutScene, Object& carrier) {
+    closeOverlay();  // its button is about to go
     rig().canvas->setActive(false);
     rig().object().setParent(&carrier);
     rig().setEnabled(false);
