@@ -33,4 +33,9 @@ void chooseAssistanceView(std::string_view view, double fieldOfView) {
 
 void showAssistance(bool shown) { animator("assistanceAnim").setBool("shouldShowUp", shown); }
 
+void showAssistanceView(std::string_view view, double fieldOfView) {
+    chooseAssistanceView(view, fieldOfView);
+    showAssistance(true);
+}
+
 }  // namespace quendral

@@ -9,5 +9,7 @@ namespace quendral {
 /// "Yellow". Without a field of view it keeps the one it has.
 void chooseAssistanceView(std::string_view view, double fieldOfView = 0);
 void showAssistance(bool shown);
+/// Chooses the view and brings the inset up.
+void showAssistanceView(std::string_view view, double fieldOfView = 0);
 
 }  // namespace quendral

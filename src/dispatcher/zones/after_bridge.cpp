@@ -29,11 +29,6 @@ void lightCrystalAt(std::string_view place, std::initializer_list<CrystalLight> 
     }
 }
 
-void showInset(std::string_view view, double fieldOfView = 0) {
-    chooseAssistanceView(view, fieldOfView);
-    showAssistance(true);
-}
-
 void leaveGenerator() {
     leavePuzzle();
     showAssistance(false);
@@ -50,7 +45,7 @@ bool doorsOpen() { return room<AfterBridge>().caveDoorsOpened; }
 void reachDoorGenerator() {
     if (doorsOpen()) return chooseAssistanceView("Crystals");
     animator("assistanceCameraAnim").setEnabled(true);
-    showInset("Crystals", 68);
+    showAssistanceView("Crystals", 68);
 }
 
 std::vector<TapWalk> walks() {
@@ -74,7 +69,7 @@ std::vector<TapWalk> walks() {
          .first =
              [] {
                  lightCrystalAt("YellowPower", {{"greenAfterBridge", 1}});
-                 showInset("Yellow", 68);
+                 showAssistanceView("Yellow", 68);
              }},
         {.tap = "T_BehindFirstHouse",
          .from = "T_YellowPower",
@@ -90,7 +85,7 @@ std::vector<TapWalk> walks() {
                                                {"yellowAfterBridge", 1},
                                                {"purpleAfterBridge", 3},
                                                {"greenAfterBridge", 1}});
-                 showInset("Green");
+                 showAssistanceView("Green");
              },
          .replay = [](TapWalk& row) { row.walk.flags |= Rotate; }},
         {.tap = "T_AfterBridge2",
@@ -111,7 +106,7 @@ std::vector<TapWalk> walks() {
          .first =
              [] {
                  lightCrystalAt("RedPower", {{"yellowAfterBridge", 1}, {"redAfterBridge", 1}, {"greenAfterBridge", 1}});
-                 showInset("Red", 118);
+                 showAssistanceView("Red", 118);
              }},
         {.tap = "T_AfterBridgeEndWays",
          .from = "T_AfterBridge2",

@@ -41,8 +41,7 @@ void leaveDoor() { room<AfterBridge>().stationaryRay = false; }
 void reachArrows() {
     runLasers(true);
     animator("assistanceCameraAnim").setEnabled(true);
-    chooseAssistanceView("Lasers", 118);
-    showAssistance(true);
+    showAssistanceView("Lasers", 118);
 }
 
 void leaveArrows() {

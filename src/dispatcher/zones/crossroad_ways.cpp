@@ -14,15 +14,10 @@ constexpr double sideDeckOutOfReach = -90;
 
 LabEnterMaze& labLock() { return instance<LabEnterMaze>(); }
 
-void watch(std::string_view view) {
-    chooseAssistanceView(view, 68);
-    showAssistance(true);
-}
-
 void approachLock() {
     animator("sunImpactAnim").setTrigger("LabEnterMaze");
     allowHelp(Help::Both);
-    watch("Lab");
+    showAssistanceView("Lab", 68);
     labLock().setEnabled(true);
 }
 
@@ -71,7 +66,7 @@ std::vector<TapWalk> walks() {
          .from = crossroad,
          .walk = {.previous = crossroad, .events = "Event_ToThePlatformActivator", .flags = CameraRoom},
          .puzzle = socketsPuzzle,
-         .first = [] { watch("Bridges"); }},
+         .first = [] { showAssistanceView("Bridges", 68); }},
         {.tap = "T_ToBridgeEdge",
          .from = "T_ToTheBridge",
          .when = [] { return rig().cam->position().x > sideDeckOutOfReach; },

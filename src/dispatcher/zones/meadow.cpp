@@ -16,6 +16,11 @@ bool teaching() { return store().getBool("FTHints"); }
 bool mayLeaveStart() { return rig().shouldRotate1 && !instance<CameraButton>().advCamUsed; }
 bool mayGoBack() { return rig().backShouldWork; }
 
+void endLessons() {
+    store().setBool("FTHints", false);
+    for (const char* sign : {"firstHint", "secondHint", "thirdHint"}) animator(sign).setBool("start", false);
+}
+
 /// The quick solution is offered only from the start, where all of the puzzle is in view.
 void holdQuickSolution() { rig().quickSolutionCanBeUsed = false; }
 void offerQuickSolution() { rig().quickSolutionCanBeUsed = true; }
@@ -75,7 +80,7 @@ std::vector<TapWalk> walks() {
                   .flags = Rotate},
          .first =
              [] {
-                 store().setBool("FTHints", false);
+                 endLessons();
                  rig().raycastCheckOptimization = "Crossroad";
                  showStartMarkers(false);
              },

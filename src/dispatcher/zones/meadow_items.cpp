@@ -9,8 +9,6 @@
 namespace quendral {
 namespace {
 
-MeadowRoom& meadow() { return room<MeadowRoom>(); }
-
 bool inMeadow(const Item&) { return rig().inZone("Start"); }
 
 bool selectionSettled() { return rig().selectedCell > 2 || !slotState(rig().selectedCell).rotating; }

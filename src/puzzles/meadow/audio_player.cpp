@@ -11,19 +11,17 @@ void AudioPlayer::playClip(std::size_t index) const {
 }
 
 void AudioPlayer::StartEngineActivatingWrongRock() {
-    auto& meadow = room<MeadowRoom>();
-    if (!meadow.dimondOnTheWrongRock || std::exchange(meadow.wrongRockEngineActivated, true)) return;
+    if (!meadow().dimondOnTheWrongRock || std::exchange(meadow().wrongRockEngineActivated, true)) return;
     playClip(1);
     invoke("ActivateWrongRockEngineElectricity", 3);
 }
 
 void AudioPlayer::StartEngineActivatingRightRock() {
-    auto& meadow = room<MeadowRoom>();
-    if (meadow.dimondOnTheRightRock && !std::exchange(meadow.rightRockEngineActivated, true)) playClip(0);
+    if (meadow().dimondOnTheRightRock && !std::exchange(meadow().rightRockEngineActivated, true)) playClip(0);
 }
 
 void stopWrongRockEngine() {
-    if (!std::exchange(room<MeadowRoom>().wrongRockEngineActivated, false)) return;
+    if (!std::exchange(meadow().wrongRockEngineActivated, false)) return;
     auto& engine = named<AudioPlayer>("AudioPlayerInstance");
     engine.playClip(0);
     engine.cancelInvoke("ActivateWrongRockEngineElectricity");

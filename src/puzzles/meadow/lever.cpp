@@ -37,7 +37,7 @@ void RotateControllerForLever::fixedUpdate() {
     measure(object());
     if (shouldDoRotateTo0 && swingToward(0)) shouldDoRotateTo0 = false;
 
-    const bool powered = room<MeadowRoom>().rightRockEngineActivated;
+    const bool powered = meadow().rightRockEngineActivated;
     if (dragStep(object(), {0, -1}, -stop, stop)) {
         knockAtStop();
         if (!powered) return;

@@ -1,7 +1,7 @@
 // The two rock engines of the start meadow. Each runs on the blue diamond; only the right one drives the lever.
 #pragma once
 
-#include "platform/scene/component.hpp"
+#include "controller/rotate_cam.hpp"
 
 namespace quendral {
 
@@ -12,5 +12,7 @@ public:
     FIELD(bool, wrongRockEngineActivated);
     FIELD(bool, rightRockEngineActivated);
 };
+
+inline MeadowRoom& meadow() { return room<MeadowRoom>(); }
 
 }  // namespace quendral

@@ -11,7 +11,7 @@ namespace {
 
 const QuickSolutionEntry firstDoor("DiamondReplaceMaze", [] {
     instance<RotateControllerForLever>().doorPosition.y = RotateControllerForLever::openHeight;
-    room<MeadowRoom>().rightRockEngineActivated = true;
+    meadow().rightRockEngineActivated = true;
     rightRockDoor().showOpen();
     wrongRockDoor().showOpen();
     SaveManager& saved = progress();

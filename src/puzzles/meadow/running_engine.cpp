@@ -12,8 +12,7 @@ public:
     FIELD(Ref<Object>, shown);
 
     void update() override {
-        const auto& meadow = room<MeadowRoom>();
-        shown->setActive(rightRock ? meadow.rightRockEngineActivated : meadow.wrongRockEngineActivated);
+        shown->setActive(rightRock ? meadow().rightRockEngineActivated : meadow().wrongRockEngineActivated);
     }
 };
 

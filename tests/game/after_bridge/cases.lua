@@ -4,6 +4,8 @@ local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local land = require "playthrough.support.after_bridge"
 local resume = require "game.support.resume"
+local run_cases = require "game.support.run_cases"
+local save_and_relaunch = require "game.support.save_and_relaunch"
 local saving = require "playthrough.support.saving"
 local walking = require "playthrough.support.walking"
 
@@ -29,12 +31,6 @@ local function visit(place) land.visit(table.unpack(ways[place])) end
 local function start(place, keys)
   resume("AfterBridgeSave", keys)
   visit(place)
-end
-
-local function save_and_relaunch()
-  visit("machine")
-  saving.save_here("afterBridge")
-  saving.relaunch()
 end
 
 local function turns_both_ways(where)
@@ -74,14 +70,24 @@ function cases.the_way_back_works_from_the_middle_of_the_bridge()
   assert(math.abs(get("cam.position.x")) < 0.01)
 end
 
-function cases.a_tap_on_the_way_is_walked_afterwards()
-  resume("AfterBridgeSave")
-  back_to("AfterBridge")
-  tap("T_AfterBridge2")
-  wait(1.5)
-  tap("T_AfterBridgeEndWays")
-  settle()
-  walking.expect_at("T_AfterBridgeEndWays")
+-- The way to a place, with its last marker tapped before the walk that leads up to it has ended.
+for _, way in ipairs {
+  ways.yellow, ways.crystals, ways.second_door, ways.music,
+  { "T_FirstHouse", "T_FirstHouseEnter" },
+  { "T_FirstHouse", "T_FirstHouseEnter", "T_FirstHouseHint" },
+  ways.second_screens,
+} do
+  cases["a_tap_on_the_way_waits_for_" .. way[#way]] = function()
+    resume("AfterBridgeSave", open_doors)
+    land.visit(table.unpack(way, 1, #way - 2))
+    tap(way[#way - 1])
+    wait_until(function() return can_tap(way[#way]) end, 10)
+    tap(way[#way])
+    assert(get("RotateCam.onWayCollider") == way[#way], "the walk had ended already")
+    settle()
+    walking.expect_at(way[#way])
+    back_to(way[#way - 1])
+  end
 end
 
 function cases.the_card_behind_the_house_fits_the_machine()
@@ -176,7 +182,7 @@ end
 function cases.a_save_keeps_the_pose_of_an_unmoved_laser()
   start("first_door", { AfterBridgeLaserPosition = { -440, 0, 0 }, AfterBridgeLaserRotation = { 0, 0, 120 } })
   land.open_door("First")
-  save_and_relaunch()
+  save_and_relaunch("afterBridge")
   assert(stored("FirstHouseDoorOpened"))
   assert(get("movingLaserMaze.localPosition.x") == -440 and get("LaserRotation.localEuler.z") == 120)
 end
@@ -199,7 +205,7 @@ for place, solves in pairs {
     start(place, open_doors)
     hints.quick_solution()
     for _, puzzle in ipairs(solves) do assert(get(puzzle .. ".completed"), puzzle) end
-    save_and_relaunch()
+    save_and_relaunch("afterBridge")
     for _, puzzle in ipairs(solves) do assert(get(puzzle .. ".completed"), puzzle .. " was lost") end
   end
 end
@@ -223,7 +229,7 @@ function cases.only_charged_crystals_count()
   items.take("YellowAfterBridge(Crystals3)")
   items.take("RedAfterBridge(Crystals1)")
   assert(get("RotateCam.caveDoorsOpeningProgress") == 2)
-  save_and_relaunch()
+  save_and_relaunch("afterBridge")
   assert(get("RotateCam.caveDoorsOpeningProgress") == 2)
   land.visit("T_AfterBridge2", "T_AfterBridgeEndWays", "T_CaveDoors")
   assert(not can_tap("T_CaveEnter"))
@@ -253,9 +259,4 @@ function cases.the_beams_stay_off_once_their_diamonds_are_taken()
   assert(get("redBeam.Animator.state") == "RedBeamEnd" and get("purpleBeam.Animator.state") == "Holding")
 end
 
-local failures = {}
-for name, case in pairs(cases) do
-  local passed, reason = pcall(case)
-  if not passed then failures[#failures + 1] = name .. ": " .. tostring(reason) end
-end
-assert(#failures == 0, table.concat(failures, "\n"))
+run_cases(cases)

@@ -1,7 +1,7 @@
 -- Which lifted fingers count as taps. Each case touches the first door's marker by raw frames.
 local resume = require "game.support.resume"
 
-local x, y = 462, 830
+local x, y = 511, 726
 
 local function touch_marker()
   touch("began", x, y)

@@ -1,7 +1,7 @@
 -- What the activators power, in play and after a new launch, and the side ways that the playthrough leaves out.
 local items = require "playthrough.support.items"
 local resume = require "game.support.resume"
-local save_and_relaunch = require "game.temple.support.save_and_relaunch"
+local save_and_relaunch = require "game.support.save_and_relaunch"
 local walking = require "playthrough.support.walking"
 
 local go, back_to = walking.go, walking.back_to
@@ -34,7 +34,7 @@ go("T_TemplePC")
 back_to("T_InTheTemple")
 go("T_ToTheTempleElevator")
 
-save_and_relaunch()
+save_and_relaunch("crossroad")
 assert(screen_lit() and level("bridgeDown") and not level("bridgeUp"))
 go("T_ToTheTemple", "T_InTheTemple", "T_TempleFork", "T_TemplePCActivate")
 items.take("Activator(TemplePC)")

@@ -1,7 +1,7 @@
 -- The lock, the counting buttons and the roof's laser: wrong answers, the drone's solutions, and what a save keeps.
 local hints = require "playthrough.support.hints"
 local resume = require "game.support.resume"
-local save_and_relaunch = require "game.temple.support.save_and_relaunch"
+local save_and_relaunch = require "game.support.save_and_relaunch"
 local temple = require "playthrough.support.temple"
 local walking = require "playthrough.support.walking"
 
@@ -81,7 +81,7 @@ back_to("TempleSecondFloor")
 temple.ride_down(1)
 
 -- All three stay solved.
-save_and_relaunch()
+save_and_relaunch("crossroad")
 assert(get("TempleLaserMaze.completed") and get("LaserRay.shouldActivateSensor") and get("LaserRay.laserLength") > 400)
 collisions()
 go("T_ToTheLabEnter", "T_ToTheLab")

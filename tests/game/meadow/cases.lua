@@ -1,0 +1,183 @@
+-- The rocks' lids and engines, the lever, the lessons and what a save keeps of them.
+local can_tap = require "game.support.can_tap"
+local hints = require "playthrough.support.hints"
+local items = require "playthrough.support.items"
+local resume = require "game.support.resume"
+local run_cases = require "game.support.run_cases"
+local save_and_relaunch = require "game.support.save_and_relaunch"
+local walking = require "playthrough.support.walking"
+
+local go, back_to = walking.go, walking.back_to
+
+local close_view = { WrongRock = "T_InspectDimondDoor", RightRock = "T_InspectDimondDoor2" }
+
+local function near(a, b) return math.abs(a - b) < 0.5 end
+local function lid_angle(rock) return get(rock .. "Door.angle") end
+local function door_height() return get("Door1.localPosition.y") end
+
+local function lift_lid(rock, degrees)
+  drag(rock .. "Door", 0, degrees * 2, 0.1)
+  wait(3)
+end
+
+local function look_into(rock)
+  go("T_ToThe" .. rock)
+  if not get(rock .. "Door.isOpened") then lift_lid(rock, 110) end
+  go(close_view[rock])
+end
+
+local function pull_lever(pixels, seconds)
+  drag("Lever", 0, pixels, seconds)
+  wait(3)
+end
+
+local cases = {}
+
+-- A rock, how far its lid is lifted, where it comes to rest, and whether it is open then.
+for _, row in ipairs {
+  { "WrongRock", 90, 0, false },
+  { "WrongRock", 96.5, 96.5, false },
+  { "WrongRock", 100, 130, true },
+  { "RightRock", 90, 0, false },
+  { "RightRock", 93, 127.6, true },
+} do
+  local rock, lifted, rest, opens = table.unpack(row)
+  cases[("%s_lid_lifted_to_%s"):format(rock, lifted)] = function()
+    resume("StartSave")
+    go("T_ToThe" .. rock)
+    lift_lid(rock, lifted)
+    assert(near(lid_angle(rock), rest), lid_angle(rock))
+    assert(can_tap(close_view[rock]) == opens)
+  end
+end
+
+function cases.an_open_lid_cannot_be_shut()
+  for _, restored in ipairs { false, true } do
+    resume("StartSave", { WrongRockDoorOpened = restored, RightRockDoorOpened = restored })
+    for rock in pairs(close_view) do
+      go("T_ToThe" .. rock)
+      if not restored then lift_lid(rock, 110) end
+      tap(rock .. "Door")
+      lift_lid(rock, -110)
+      assert(lid_angle(rock) > 125 and can_tap(close_view[rock]), rock)
+      back_to("NoCollider")
+    end
+  end
+end
+
+function cases.the_diamond_passes_no_shut_lid()
+  resume("StartSave")
+  assert(not can_tap("Dimond(WrongRock)"))
+  look_into("WrongRock")
+  back_to("T_ToTheWrongRock")
+  assert(not can_tap("Dimond(WrongRock)"), "only the close view reaches it")
+  go(close_view.WrongRock)
+  items.take("Dimond(WrongRock)")
+  back_to("NoCollider")
+
+  -- The other lid cannot be touched before the arrival, so these taps go through it.
+  tap("T_ToTheRightRock")
+  choose("blueDiemond")
+  while get("RotateCam.onTheWay") do
+    touch("began", 560, 990)
+    touch("ended", 560, 990)
+    wait(0.1)
+  end
+  assert(items.holds("blueDiemond"))
+end
+
+function cases.the_wrong_engine_only_sparks()
+  resume("StartSave")
+  go("T_ToTheRightRock")
+  tap("T_PressButtonDimondDoor2")
+  back_to("NoCollider")
+  go("T_ToTheWrongRock")
+  tap("T_PressButtonDimondDoor")
+  wait(3.5)
+  assert(get("wrongRockEndineElectricity.active") and not get("RotateCam.rightRockEngineActivated"))
+  back_to("NoCollider")
+
+  go("T_ToTheLever1")
+  pull_lever(-120, 3)
+  assert(door_height() == 49.4 and near(get("Lever.angle"), 0))
+  back_to("NoCollider")
+
+  look_into("WrongRock")
+  items.take("Dimond(WrongRock)")
+  assert(not get("RotateCam.wrongRockEngineActivated") and not get("wrongRockEndineElectricity.active"))
+end
+
+function cases.an_engine_stopped_at_once_never_sparks()
+  resume("StartSave", { WrongRockDoorOpened = true })
+  go("T_ToTheWrongRock")
+  tap("T_PressButtonDimondDoor")
+  go(close_view.WrongRock)
+  items.take("Dimond(WrongRock)")
+  wait(3)
+  assert(not get("wrongRockEndineElectricity.active"))
+end
+
+function cases.the_door_follows_the_lever_and_opens_from_the_middle()
+  resume("StartSave", { blueDiamondPosition = "RightRock" })
+  go("T_ToTheRightRock")
+  tap("T_PressButtonDimondDoor2")
+  back_to("NoCollider")
+  go("T_ToTheLever1")
+  for _, step in ipairs { { -50, 1, 45.4 }, { 50, 0.5, 47.4 }, { -20, 1, 45.4 }, { -50, 1, 36 } } do
+    assert(not get("HintManager.diamondReplaceMazeCompleted"))
+    pull_lever(step[1], step[2])
+    assert(near(door_height(), step[3]), door_height())
+  end
+  assert(get("HintManager.diamondReplaceMazeCompleted") and get("SaveManager.door1Opened"))
+end
+
+function cases.the_lessons_come_in_turn()
+  local function expect(lesson)
+    wait(0.1)
+    for _, sign in ipairs { "firstHint", "secondHint", "thirdHint" } do
+      assert(get(sign .. ".Sign.active") == (sign == lesson), ("%s, in the turn of %s"):format(sign, lesson))
+    end
+  end
+  resume("StartSave", { FTHints = true })
+  expect("firstHint")
+  go("T_ToTheWrongRock")
+  expect("secondHint")
+  lift_lid("WrongRock", 110)
+  go(close_view.WrongRock)
+  expect("thirdHint")
+  items.take("Dimond(WrongRock)")
+  expect(nil)
+
+  resume("StartSave", { FTHints = true, Door1Opened = true })
+  go("T_ToThe1Door", "T_ToTheCrossroad")
+  back_to("NoCollider")
+  expect(nil)
+  assert(stored("FTHints") == false)
+end
+
+function cases.the_quick_solution_lasts()
+  resume("StartSave", { currentMaze = "DiamondReplaceMaze" })
+  hints.quick_solution()
+  go("T_ToThe1Door", "T_ToTheCrossroad")
+  save_and_relaunch("crossroad")
+  collisions()
+  back_to("NoCollider")
+  assert(door_height() == 36 and near(lid_angle("WrongRock"), 130) and near(lid_angle("RightRock"), 127.6))
+  look_into("WrongRock")
+  items.take("Dimond(WrongRock)")
+  back_to("NoCollider")
+  go("T_ToThe1Door", "T_ToTheCrossroad")
+  assert(#collisions() == 0)
+end
+
+function cases.the_way_back_from_the_pond_ends_at_the_start()
+  resume("StartSave")
+  set("Rig.position", get("WayPoint_ToTheWaterStart.position"))
+  set("RotateCam.lastCollider", "T_ToTheWaterStart")
+  set("RotateCam.backShouldWork", true)
+  back_to("NoCollider")
+  assert(near(get("Rig.position.x"), 0) and not get("backON.active"))
+  go("T_ToTheLever1")
+end
+
+run_cases(cases)
