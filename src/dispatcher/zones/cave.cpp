@@ -1,10 +1,10 @@
 // The floor of the mountain cave, from its entrance to the final door.
 #include "aids/items/item.hpp"
-#include "controller/fades.hpp"
 #include "dispatcher/area.hpp"
 #include "platform/scene/classes.hpp"
 #include "puzzles/cave/minigame.hpp"
 #include "puzzles/cave/mountain_cave.hpp"
+#include "puzzles/end_room/lava_ambience.hpp"
 
 namespace quendral {
 namespace {
@@ -24,9 +24,7 @@ void shineInControllers(int whatPosition) {
 }
 
 void enterEndPart() {
-    rig().stopAllRoutines();
-    sound("cheerLava1").play();
-    rig().start(StartFade(sound("cheerLava1"), 1.5, 1));
+    fadeForkLavaIn();
     rig().raycastCheckOptimization = "GameEndPart";
 }
 

@@ -1,10 +1,10 @@
 // The end part: the fork, the story tunnel, the last platform and the end room.
 #include "controller/diamond_holder.hpp"
-#include "controller/fades.hpp"
 #include "dispatcher/area.hpp"
 #include "platform/paths/path_follower.hpp"
 #include "puzzles/end_room/lab_door.hpp"
 #include "puzzles/end_room/last_platform.hpp"
+#include "puzzles/end_room/lava_ambience.hpp"
 #include "puzzles/end_room/story_tunnel_door.hpp"
 #include "puzzles/end_room/the_diamond_machine.hpp"
 #include "puzzles/season/season_machine.hpp"
@@ -21,15 +21,7 @@ const Names storyTunnelMountains = {"storyTunnelMountain0", "storyTunnelMountain
 const Names endRoomPlaces = {"T_EndRoomSave",       "T_DIAMONDMACHINE", "T_LeftEndGenerator",
                              "T_RightEndGenerator", "T_LeftEndPuzzle",  "T_RightEndPuzzle"};
 
-AudioSource& lava(int number) { return sound("cheerLava" + std::to_string(number)); }
 TheDiamondMachine& machine() { return instance<TheDiamondMachine>(); }
-
-void crossfadeLava(int from, int to) {
-    rig().stopAllRoutines();
-    lava(to).play();
-    rig().start(StartFadeWithStop(lava(from), 1, 0));
-    rig().start(StartFade(lava(to), 1.5, 1));
-}
 
 Action lavaFrom(int from, int to) {
     return [=] { crossfadeLava(from, to); };
@@ -40,8 +32,7 @@ Test isOpen(std::string_view door) {
 }
 
 void leaveForTheCave() {
-    rig().stopAllRoutines();
-    rig().start(StartFadeWithStop(lava(1), 1, 0));
+    fadeForkLavaOut(1);
     seasonSelector().switchScreenOff();
     moveDiamondSaver(HolderStand::MountainCave);
     rig().raycastCheckOptimization = "MountainCave";

@@ -1,6 +1,6 @@
 // The season machine's hall: the selector, the purple diamond and the four puzzles behind the machine's doors.
-#include "controller/fades.hpp"
 #include "dispatcher/buttons.hpp"
+#include "puzzles/end_room/lava_ambience.hpp"
 #include "puzzles/season/crystal_buttons.hpp"
 #include "puzzles/season/laser_gun.hpp"
 
@@ -17,15 +17,12 @@ SeasonLaserGunWinter& winterGun() { return instance<SeasonLaserGunWinter>(); }
 bool standsAt(SeasonStepNumber step) { return seasonSelector().matchingStep() == &seasonSteps()[step]; }
 
 void enterHall() {
-    rig().stopAllRoutines();
-    rig().start(StartFadeWithStop(sound("cheerLava1"), 1.5, 0));
+    fadeForkLavaOut(1.5);
     setPuzzle("SeasonMachineMaze", Help::HintOnly);
 }
 
 void leaveHall() {
-    rig().stopAllRoutines();
-    sound("cheerLava1").play();
-    rig().start(StartFade(sound("cheerLava1"), 1.5, 1));
+    fadeForkLavaIn();
     setPuzzle(noPuzzle);
 }
 

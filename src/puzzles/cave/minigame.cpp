@@ -47,13 +47,8 @@ constexpr Arrow arrows[] = {
     {"ButtonLeftHolder", "Left", -1, 0},
 };
 
-void dropForceField(std::string_view field) {
-    setCollider(field, false);
-    animator(field).setBool("deactivate", true);
-}
-
 void freeWinterCard() {
-    dropForceField("secondMinigameForceFieldAnim");
+    lowerForceField("secondMinigameForceFieldAnim");
     cave().secondMinigameCompleted = true;
 }
 
@@ -74,7 +69,7 @@ const std::vector<MinigameRules>& games() {
          .start = {0, -0.24, 18.02},
          .sideways = false,
          .won = &SaveManager::firstMinigameCompleted,
-         .reward = [] { dropForceField("forceFieldAnim"); }},
+         .reward = [] { lowerForceField("forceFieldAnim"); }},
         {.name = "SecondMinigame",
          .viewpoint = "T_MountainCaveSecondMinigame",
          .startButton = "WorldButton_SecondMiniGame",
@@ -235,7 +230,7 @@ void Minigame::step(int across, int up) {
 void Minigame::update() {
     const bool hit = std::exchange(playerTriggerEnterCheck->enteredTrigger, false);
     const bool finished = std::exchange(playerTriggerEnterCheck->finished, false);
-    if (!playing) return;
+    if (!playing) return;  // the drone's win puts the figure back, perhaps onto an obstacle
     if (hit) {
         GameOver();
     } else if (finished) {

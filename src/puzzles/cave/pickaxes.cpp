@@ -27,16 +27,15 @@ constexpr Slot slots[] = {
     {"FourthPickaxe", "RP_PickaxeToFourthPickaxe", "pickaxeMazeScreen4", "mountainCaveTunnelPickaxe"},
 };
 
-void showSolved() {
-    setCollider("redDiamondForceFieldAnim", false);
+void showSolved(double fieldTime) {
+    lowerForceField("redDiamondForceFieldAnim", fieldTime);
     setMaterial("redDiamondEnergyInfo", "energyDiamondMaterial");
-    animator("redDiamondForceFieldAnim").setBool("deactivate", true);
     cave().pickaxeMazeCompleted = true;
 }
 
 void PickaxeMazeCompleted() {
     completePuzzle("RedDiamondMaze");
-    showSolved();
+    showSolved(0);
     progress().saveMountainCaveObjects = progress().pickaxeMazeCompleted = true;
 }
 
@@ -110,9 +109,7 @@ const QuickSolutionEntry quickSolution("RedDiamondMaze", [] {
 });
 
 const RestoreEntry field(RestorePhase::BaseWorld, "Base", [] {
-    if (!stored("PickaxeMazeCompleted")) return;
-    showSolved();
-    PlayAtEnd(animator("redDiamondForceFieldAnim"), "ForceFieldDeactivation");
+    if (stored("PickaxeMazeCompleted")) showSolved(1);
 });
 
 EXTEND(ItemManager) { type.operation("PickaxeMazeCompleted", PickaxeMazeCompleted); }

@@ -53,7 +53,7 @@ void MoveTouchColorSelector2::update() {
 }
 
 void MoveTouchColorSelector2::onPointerEnter() {
-    if (!enabled()) return;  // touched through the open doors, it would never give the view back
+    if (!enabled()) return;  // the touch on the back control also meets it, and must leave the view free
     rig().shouldRotate1 = false;
     rotate2 = true;
 }

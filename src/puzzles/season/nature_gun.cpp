@@ -50,8 +50,7 @@ void SeasonLaserGun::lateUpdate() {
 }
 
 void SeasonLaserGun::onPointerEnter() {
-    // Only a running gun gives the back control back.
-    if (!enabled() || !activate || selector().rotate2) return;
+    if (!activate || selector().rotate2) return;
     if (!addCheck) invoke("AddCheckToTrue", 2);
     rotateLaser = true;
     rig().backShouldWork = false;

@@ -25,7 +25,7 @@ end
 
 local function expect_still_won(game)
   cave.save_and_return_to(game.name)
-  assert(screen(game) == "minigameVictory" and not get(start_button(game) .. ".active"), game.name)
+  assert(screen(game) == (game.card and "minigamePrize" or "minigameVictory") and not get(start_button(game) .. ".active"), game.name)
   assert(get("HintManager.currentMaze") == "null")
   if game.card then items.take(game.card) else assert(get("diamondScreen.material") == "energyMaterial") end
 end
@@ -51,6 +51,20 @@ for _, game in ipairs { games[2], games[3] } do
   wait(0.2)
   assert(screen(game) == game.name:lower() .. "MinigameStart" and get(game.name .. "Minigame.level") == 0)
 end
+
+-- The drone's win holds although it puts the figure back into a passing wall.
+cave.start_at("First")
+tap("WorldButton_FirstMiniGame")
+minigames.press("Up", 2)
+wait_until(function() return get("Wall0.localPosition.z") > 17 end, 5)
+call("FirstMinigame.Completed")
+wait(0.2)
+assert(screen(games[1]) == "minigamePrize")
+
+-- A running game cannot be left over the plate either.
+cave.start_at("Second", games[2].keys)
+tap("WorldButton_SecondMiniGame")
+assert(not pcall(wait_until, function() return get("T_MountainCaveSwitchElevator.Collider.enabled") end, 11))
 
 -- The figure and its picture stop together at the field's edges.
 cave.start_at("Third")

@@ -54,6 +54,7 @@ assert(winter("orangeBroken") and winter("purpleBroken") and winter("redCrystalC
 
 -- Broken ice stays broken while the machine turns away and back.
 walking.back_to("T_SeasonMachine")
+assert(get("RotateCam.shouldRotate1"), "the wheel under the back control has kept the view")
 walking.go("T_SeasonSelector")
 season.enter(3)
 season.winter_gun.shoot(2, 2)

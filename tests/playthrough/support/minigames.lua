@@ -22,7 +22,7 @@ end
 
 local function expect_won(game)
   wait_until(function() return not get(game .. "Minigame.playing") end, 10)
-  assert(get(game .. "Minigame.minigameScreen.material") == "minigameVictory", "the " .. game .. " minigame was lost")
+  assert(get("SaveManager." .. game:lower() .. "MinigameCompleted"), "the " .. game .. " minigame was lost")
   wait(1)
 end
 
