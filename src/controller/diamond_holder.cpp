@@ -85,12 +85,11 @@ void moveDiamondSaver(HolderStand where) {
     holder.setLocalEuler(stand.pose.euler);
     holder.setLocalScale(stand.pose.scale);
 
-    const Object* mount = findNamed(std::string(stand.machine) + "HolderMount");
-    if (!mount) return;
+    const Object& mount = thing(savePlace(stand.machine).id("HolderMount"));
     Object& frame = *holder.parent();
     frame.setScale(Vec3{1 / stand.pose.scale.x});
-    frame.setRotation(mount->rotation() * glm::inverse(holder.localRotation()));
-    frame.setPosition(frame.position() + mount->position() - holder.position());
+    frame.setRotation(mount.rotation() * glm::inverse(holder.localRotation()));
+    frame.setPosition(frame.position() + mount.position() - holder.position());
 }
 
 void DiamondCloserOpen() {

@@ -64,8 +64,8 @@ void CrossroadCenterSave() {
         if (!hearsOfScan(place)) continue;
         if (standsAt(place)) {
             saveAt(place);
-        } else if (auto* refused = findNamed<Animator>(place.id("ScanSaveAnim"))) {
-            refused->setBool("error", true);
+        } else {
+            scanner(place).setBool("error", true);
         }
     }
 }
@@ -122,7 +122,7 @@ const RestoreEntry openMachines(RestorePhase::SavePlaces, {}, [] {
         const SavePlace& place = savePlace(stem);
         if (!inThisScene(place) || !stored(place.id("SaveActivated"))) continue;
         place.activated() = true;
-        if (auto* closer = findNamed<Animator>("closer" + place.title())) PlayAtEnd(*closer, "CloserOpen");
+        PlayAtEnd(place.closer(), "CloserOpen");
     }
 });
 

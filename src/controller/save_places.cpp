@@ -8,6 +8,7 @@
 #include "dispatcher/area.hpp"
 #include "platform/drawing/renderer.hpp"
 #include "platform/scene/classes.hpp"
+#include "puzzles/portals/colour_mixer.hpp"
 
 namespace quendral {
 namespace {
@@ -39,12 +40,6 @@ public:
 };
 
 const AreaEntry machines([] { return Area{.onCreate = [] { room<SaveMachines>().openAll(); }}; });
-
-void turnSaveMixerGreen() {
-    Component& puzzle = requireInstance("PortalsEndPartMaze");
-    puzzle.field<Ref<Animator>>("r3SaveMixer")->setTrigger("green");
-    puzzle.field<std::string>("r3SaveColor") = "green";
-}
 
 }  // namespace
 
@@ -90,7 +85,8 @@ bool& SavePlace::activated() const { return room<SaveMachines>().activated[this 
 
 void SavePlace::showSaved(double normalizedTime) const {
     if (stem == "portalsEndPart") {
-        turnSaveMixerGreen();
+        colourMixer().r3SaveMixer->setTrigger("green");
+        colourMixer().r3SaveColor = "green";
     } else if (stem == "dungeonDescent") {
         animator(id("LightScreen")).play("DungeonDescentSaveScreenActivation", 0, normalizedTime);
         animator(id("TextScreen")).play("DungeonDescentSaveActivation", 1, normalizedTime);

@@ -7,6 +7,8 @@
 namespace quendral {
 namespace {
 
+constexpr int inForceField = 4;
+
 bool taken(const Item& diamond) { return store().getString(diamond.positionKey()) != diamond.startPlace; }
 
 void endBeam(Animator& beam, std::string_view endState, Animator& sensors) {
@@ -16,7 +18,13 @@ void endBeam(Animator& beam, std::string_view endState, Animator& sensors) {
 }
 
 const RestoreEntry beams(RestorePhase::Beams, "Base", [] {
-    if (taken(itemOf("redDiamond"))) endBeam(animator("redBeam"), "RedBeamEnd", animator("redSensors"));
+    const Item& red = itemOf("redDiamond");
+    if (taken(red)) {
+        endBeam(animator("redBeam"), "RedBeamEnd", animator("redSensors"));
+    } else if (!red.picked()) {
+        red.shine(inForceField);
+        PlayAtEnd(red.animator(), "DiamondForceField", 1);
+    }
     const auto& purple = instance<PurpleDiamondProgressBar>();
     if (taken(itemOf("purpleDiamond"))) endBeam(*purple.beam, "PurpleBeamEnd", *purple.sensors);
 });

@@ -38,8 +38,7 @@ void standAtCrossroad() {
     player.shouldRotate1 = false;
     player.backShouldWork = true;
     player.cam->setLocalPosition({-1.4, 5.5, 60.54});
-    if (Object* triggers = findNamed("CommonTriggers"))
-        RotateCam::ObjectsOffOrOn(*triggers, "TT_StartDoorTriggers", false);
+    RotateCam::ObjectsOffOrOn(thing("CommonTriggers"), "TT_StartDoorTriggers", false);
 }
 
 void standAfterBridge() {
@@ -154,13 +153,14 @@ void placeRig(const Checkpoint& row) {
     if (row.startYaw) player.oldRotation.y = *row.startYaw;
 }
 
-void hideMarkers(const Names& markers) {
-    for (const auto name : markers) {
-        if (Object* marker = findNamed(name)) marker->setActive(false);
-    }
-}
-
 const RestoreEntry atCheckpoint(RestorePhase::Checkpoint, {}, [] { standAtCheckpoint(checkpoint()); });
+
+const CheckpointEntry insideTheLab("LabStartSave", [] { show("T_QuendralLabDoor"); });
+
+const CheckpointEntry pastTheCave({"StoryTunnelCaveSave", "EndGameSave", "DiamondMachine"}, [] {
+    hide({"T_MountainCaveFourthPart", "T_MountainCaveThirdPart", "T_MountainCaveSecondPart", "T_MountainCaveFork",
+          "T_CaveEnter", "T_CaveDoors"});
+});
 
 }  // namespace
 
@@ -169,12 +169,7 @@ void standAtCheckpoint(std::string_view name) {
     if (!row || row->scene != rig().sceneName) return;
     placeRig(*row);
     if (row->holder) moveDiamondSaver(*row->holder);
-    hideMarkers(row->markersOff);
-    if (row->zone == "GameEndPart") {
-        hideMarkers({"T_MountainCaveFourthPart", "T_MountainCaveThirdPart", "T_MountainCaveSecondPart",
-                     "T_MountainCaveFork", "T_CaveEnter", "T_CaveDoors"});
-    }
-    if (row->name == "LabStartSave") show("T_QuendralLabDoor");
+    hide(row->markersOff);
     // The sections switch themselves off at 0.2 s.
     for (const auto operation : row->sections) rig().invoke(operation, 0.22);
     for (const auto& [names, restore] : zoneSteps()) {

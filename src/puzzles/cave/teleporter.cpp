@@ -41,12 +41,13 @@ public:
 
 TeleportScreen& screen() { return instance<TeleportScreen>(); }
 
-void NatureZoneUnlock(AnimationManager& card) {
-    const bool nature = card.name() == "UsedTeleport";
+/// Leaving for the other zone saves, even while this card is still on its way in, and a spent card never comes back.
+void recordUnlock(const Item& card) {
     progress().saveMountainCaveObjects = true;
-    (nature ? progress().natureZoneUnlocked : progress().winterZoneUnlocked) = true;
-    screen().unlock(nature);
+    (card.is("natureTeleportCard") ? progress().natureZoneUnlocked : progress().winterZoneUnlocked) = true;
 }
+
+void NatureZoneUnlock(AnimationManager& card) { screen().unlock(card.name() == "UsedTeleport"); }
 
 const ItemsEntry cards([] {
     return ItemRows{.finds = {{.item = "natureTeleportCard",
@@ -61,7 +62,8 @@ const ItemsEntry cards([] {
                                  .place = "TeleportCard",
                                  .at = "T_MountainTeleportElevatorUp",
                                  .speed = 8,
-                                 .needsItemActions = false}}};
+                                 .needsItemActions = false,
+                                 .used = recordUnlock}}};
 });
 
 const AreaEntry buttons([] {

@@ -29,6 +29,14 @@ for _, season in ipairs {
   assert(scene() == season.scene)
 end
 
+-- A card that is still on its way in when the player leaves for the other zone is not spent for nothing.
+resume("Teleporter", { "winterTeleportCard", NatureZoneUnlocked = true })
+items.use("winterTeleportCard", "RP_TeleportCardToTeleporter")
+assert(get("theScreen.material") == "natureZoneUnlockedMat")
+tap("ToTheNatureZone")
+saving.relaunch()
+assert(get("theScreen.material") == "bothUnlockedMat" and not items.holds("winterTeleportCard"))
+
 -- Back from a season zone in which the game was saved, all three lifts wait at the top.
 resume("Teleporter", { CaveDoorsOpened = true })
 store("PlayerPositionSave", "NatureZoneSave")

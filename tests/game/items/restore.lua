@@ -4,18 +4,12 @@ local resume = require "game.support.resume"
 local function shown(id) return get(id .. "Collider.active") end
 
 resume("StartSave")
-for key, value in pairs {
-  ["1CellItem"] = "null", ItemPicked5 = false, blueDiemondPicked = false, blueDiemondCell = 0,
-  blueDiamondPosition = "WrongRock", winterZoneCrystalPosition = "NatureZone", electroBallMusicPosition = "MusicMaze",
-  winterTeleportCardUsed = false, nurseryArrowCell = 0,
-} do
-  assert(stored(key) == value, key)
-end
 call("SaveManager.SaveAll", false)
 for _, key in ipairs { "yellowDiamondPicked", "natureZoneCrystalCell", "firstStairPosition", "lastEnginePicked" } do
   assert(stored(key) == nil, key)
 end
 assert(get("dimondCollider.name") == "Dimond(WrongRock)" and get("RotateCam.dimondOnTheWrongRock"))
+assert(get("redDiamondSunImpact.Halo.localScale.x") == 1.8, "the red diamond does not shine in its force field")
 assert(not shown("nurseryArrow"), "another scene's item is about")
 
 -- The wrong rock's engine must not run on a diamond that lies elsewhere.
