@@ -1,6 +1,7 @@
 // The rig's frame, from top to bottom.
 #include "aids/notes/notes_manager.hpp"
 #include "aids/photo/camera_button.hpp"
+#include "aids/photo/photo_state.hpp"
 #include "controller/footsteps.hpp"
 #include "controller/view_blend.hpp"
 #include "dispatcher/drag.hpp"
@@ -16,7 +17,7 @@ namespace {
 /// The enabled look is the control itself, so a back control that looks disabled takes no press.
 void showBackControl(const RotateCam& player) {
     if (!player.shouldActivateUI || player.sceneName == "New Game") return;
-    const bool works = player.backShouldWork && !instance<CameraButton>().camUsed;
+    const bool works = player.backShouldWork && !instance<CameraButton>().camUsed && !photoCameraInUse();
     thing("backON").setActive(works);
     thing("backOFF").setActive(!works);
 }
@@ -33,6 +34,7 @@ bool fingerLifted() {
 }  // namespace
 
 void RotateCam::update() {
+    passOnPreviewRequest();
     releaseRotationLock(*this);
     follower->moveToPath = true;
     replayQueuedTap(*this);

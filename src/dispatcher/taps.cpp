@@ -3,6 +3,7 @@
 #include "aids/hints/hint_manager.hpp"
 #include "aids/notes/notes_collection.hpp"
 #include "aids/notes/notes_manager.hpp"
+#include "aids/photo/camera_button.hpp"
 #include "aids/photo/gallery_view_mode.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/camera.hpp"
@@ -46,7 +47,7 @@ void answer(const Area& area, const Tap& tap) {
 
 bool worldTakesTaps(const RotateCam& player) {
     return player.raycastAllowed && !player.lastFix && !overlayOpen() && !instance<NotesManager>().inNoteMode &&
-           instance<NotesCollection>().off;
+           instance<NotesCollection>().off && !photoCameraInUse();
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ void dispatchTap(RotateCam& player) {
 }
 
 void replayQueuedTap(RotateCam& player) {
-    if (player.onTheWay || !player.pressedOnTheWay) return;
+    if (player.onTheWay || !player.pressedOnTheWay || photoCameraInUse()) return;
     for (const Area* area : areasHere()) {
         if (!area->answersNow()) continue;
         for (const TapWalk& row : area->walks) {

@@ -1,11 +1,11 @@
 // What the temple's waypoints and clips call.
+#include "aids/photo/photo_state.hpp"
 #include "controller/path_events.hpp"
 #include "controller/walk.hpp"
 #include "platform/scene/classes.hpp"
 #include "puzzles/animation_manager.hpp"
 #include "puzzles/temple/button_timer.hpp"
 #include "puzzles/temple/temple_room.hpp"
-#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -23,7 +23,7 @@ EXTEND(PathEvents) {
     type.operation("ToTheTempleSunImpact", [] { animator("enviromentSunImpact").play("TempleENVSunImpact", 0, 0); });
     type.operation("ToTheTempleRoof", [] { show("T_ToTheTempleLaser"); });
     type.operation("ToTheTempleTable2", [] {
-        if (!stored("CameraPickedUp")) show("TA_CameraPickUp");
+        if (!photoState().cameraPickedUp) show("TA_CameraPickUp");
     });
 }
 

@@ -1,0 +1,25 @@
+// The player's pictures: the PNG files in the data folder's "ScreenShots". A picture is known by its path.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/drawing/bitmap.hpp"
+
+namespace quendral {
+
+class Camera;
+
+/// Oldest first. Makes the folder if it is missing; one that cannot be read holds nothing.
+std::vector<std::string> listPhotos();
+
+/// Opaque; a placeholder for a broken file and null for a missing one. Decodes only what nobody holds already.
+SharedBitmap loadPhoto(const std::string& path);
+
+// These log the reason and give false when they fail.
+
+/// Writes what the camera sees into a new file, whole or not at all.
+[[nodiscard]] bool takePhoto(const Camera& camera);
+[[nodiscard]] bool deletePhoto(const std::string& path);
+
+}  // namespace quendral
