@@ -30,7 +30,10 @@ REGISTER(BloomEffect) {}
 REGISTER(SaveScreenDistortion) {}
 REGISTER(DoorSlidingSound) {}
 REGISTER(ScreenShotGenerator) {}
-REGISTER(test) {}
+REGISTER(test) {
+    // The world files know a component by its capital letter.
+    type.variant("WaypointLog", [](test&) {});
+}
 
 }  // namespace
 }  // namespace quendral
