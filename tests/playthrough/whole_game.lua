@@ -3,6 +3,7 @@ local options = require "playthrough.support.options"
 
 local chapters = {
   "meadow",
+  "photo",
   "temple",
   "bridge",
   "descent",

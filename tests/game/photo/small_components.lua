@@ -8,6 +8,8 @@ wait(6)
 assert(not get("SmoothStart.startSmooth"))
 
 resume("CrossroadSave")
+set("T_PictureMode.active", true)
+wait(0.1)
 assert(get("T_PictureMode.localPosition.x") == 16)
 
 -- The haze is strongest when the view is straight at the sun.
