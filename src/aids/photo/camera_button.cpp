@@ -57,6 +57,18 @@ void CameraButton::onFirstFrame() {
     hide("adventureCamera_real");
 }
 
+/// A cut-scene takes the interface away, button and all, so the camera is put away step by step.
+void CameraButton::update() {
+    if (rig().canvas->activeSelf() || !photoCameraInUse() || thing("Eyelid").activeSelf()) return;
+    if (auto& gallery = instance<GalleryViewMode>(); gallery.galleryOverviewHolder->activeSelf()) {
+        gallery.GalleryExit();
+    } else if (photoState().inPictureMode) {
+        thing("PictureModeExit").get("PictureModeExit").call("ExitPictureMode");
+    } else if (advCamUsed) {
+        lower();
+    }
+}
+
 void CameraButton::advCamUseOrRemove() {
     if (screenIsCovered()) return;
     const bool hasRoom = rig().enoughSpaceForCamera;

@@ -24,6 +24,7 @@ public:
 
     void onCreate() override;
     void onFirstFrame() override;
+    void update() override;
 
 private:
     void raise();

@@ -21,6 +21,7 @@ void GalleryViewMode::GalleryButtonPress() {
     const int count = static_cast<int>(ScreenshotPreview::files.size());
     if (count == 0) return;
     setOpen(true);
+    animator("PhotoNotice").play("Hidden");
     thing("GalleryControls").setActive(count <= mostPictures);
     thing("GalleryOverfull").setActive(count > mostPictures);
     if (count <= mostPictures) showPanel(count, 0);

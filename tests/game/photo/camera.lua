@@ -58,8 +58,15 @@ photo.put_away()
 wait(0.3)
 assert(get("assistCamera.Camera.enabled") and get("Triggers.active"))
 
--- A screen twice as high as wide counts as tall.
+-- A cut-scene that takes the interface away puts the camera away too.
 walking.back_to("T_ToTheCrossroad")
+photo.enter_picture_mode()
+set("RotateCam.canvas.active", false)
+wait(2)
+assert(not get("recImage.active") and not get("adventureCamera_real.active") and not get("CameraButton.advCamUsed"))
+set("RotateCam.canvas.active", true)
+
+-- A screen twice as high as wide counts as tall.
 set("mainCamera.Camera.viewport", { 0, 0, 0.888, 1 })
 photo.press_camera_button()
 assert(get("adventureCamAnimator.Animator.state") == "UseCamera(18on9)")
