@@ -16,9 +16,9 @@ namespace {
 constexpr double settlingSeconds = 0.2;
 constexpr double widestTallScreen = 0.5;
 
-const Names viewpointsWithInset = {
-    "T_ToTheLabEnterMaze", "T_ToThePlatformActivator", "T_YellowPower", "T_RedPower",
-    "T_SecondHouseArrows", "T_FirstHouseArrows",       "T_Crystals",    "T_NurseryTreeController"};
+const Names viewpointsWithInset = {"T_ToTheLabEnterMaze", "T_ToThePlatformActivator", "T_YellowPower",
+                                   "T_RedPower",          "T_SecondHouseArrows",      "T_FirstHouseArrows",
+                                   "T_Crystals",          "T_NurseryTreeController"};
 
 bool screenIsCovered() { return rig().inInspectItemsMode || overlayOpen() || instance<NotesManager>().inNoteMode; }
 

@@ -40,7 +40,7 @@ local function held_items()
   return held
 end
 
-local function is_control(name) return name:find("^Inventory%dButton") or name:find("^[HPC]%l+Button$") end
+local function is_control(name) return name:find("^Inventory%dButton") or name:find("^[HP]%l+Button$") or name == "PhotoCameraButton" end
 
 local function appeal(name)
   local novelty = 1 / (1 + (tries[whereabouts() .. name] or 0))
@@ -106,14 +106,20 @@ local moves = {
   { 5, function() act("drag", chance(0.6) and target() or nil, math.random(-500, 500), math.random(-500, 500), any { 0, 0, 1 }) end },
   { 3, function() act("hold", chance(0.6) and target() or nil, any { 0.1, 0.5, 2, 6 }) end },
   { 2, select_an_item },
-  { 1, function() act("tap", any { "HintButton", "PauseButton", "CameraButton" }) end },
+  { 1, function() act("tap", any { "HintButton", "PauseButton", "PhotoCameraButton" }) end },
   { 5, ask_the_drone },
   { 0.3, start_again },
 }
 
+local function put_the_camera_away()
+  if not get("RotateCam.inPictureMode") and not get("CameraButton.advCamUsed") then return end
+  act("tap", get("RotateCam.inPictureMode") and "PictureModeExit" or "PhotoCameraButton")
+  act("wait", 1)
+end
+
 local function close_overlays()
   if get("NotesManager.inNoteMode") then act("hold", nil, 0.05) end
-  if not overlay_is_open() then return end
+  if not overlay_is_open() then return put_the_camera_away() end
   local name = weighted(tappable(), function(name)
     return (name:find("Exit") or name:find("Close") or is_control(name) and not name:find("^Inv")) and 1 or 0.05
   end)
