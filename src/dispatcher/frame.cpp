@@ -60,6 +60,8 @@ void RotateCam::lateUpdate() {
     }
     if (fingerLifted()) blockUI = false;
     blendView(*this);
+    // A ride begun in this frame must not be walked out of by a press in the next.
+    showBackControl(*this);
 }
 
 }  // namespace quendral

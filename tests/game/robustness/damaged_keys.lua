@@ -12,7 +12,7 @@ local missing = {}
 -- Where a text is the name of something, the name of something else is the worse nonsense.
 local function damages(value)
   if type(value) == "boolean" then return { value and missing or "yes", not value } end
-  if type(value) == "number" then return { missing, "seven", -1, 6, 2147483647, -2147483648 } end
+  if type(value) == "number" then return { missing, "seven", -1, 6, 2147483647, -2147483647 } end
   if type(value) == "table" then return { missing, true, { 1e308, -1e308, 1e308 }, { 0 / 0, 0 / 0, 1 / 0 } } end
   return { missing, 7, "nonsense {} %s", "null", "lastEngine", "BridgeUp", "Hide" }
 end

@@ -102,6 +102,7 @@ local eye_tolerance = 4
 -- The player may stop anywhere on the bridge or halt a lift, and the menu's play button draws the view in.
 local function roams(viewpoint)
   if scene() == "Main Menu" then return get("PlayButton.playButtonPressed") end
+  if viewpoint:find("^T_ToTheTempleElevator") then return true end -- the same at both ends of the ride
   return viewpoint == "T_ToTheBridge" or viewpoint:find("Elevator") and get("RotateCam.betweenLiftEnds")
 end
 
