@@ -84,8 +84,10 @@ const std::vector<Checkpoint>& checkpoints() {
          .markersOff = {"T_CaveEnter", "T_MountainCaveStart", "T_CaveDoors", "T_MountainCaveSave"}, .sections = cave},
         {.name = "LabStartSave", .scene = "Base", .viewpoint = "T_LabStartSave", .zone = "Crossroad",
          .pose = "WayPoint_ToLabStartSave"},
+        // From here the bridge is reached without the walk that takes the holder over it.
         {.name = "DungeonDescentSave", .scene = "Base", .viewpoint = "T_DungeonDescentSave", .zone = "Crossroad",
-         .pose = "WayPoint_ToDungeonDescentSave", .preset = 0, .markersOff = "T_DungeonEnterFork"},
+         .pose = "WayPoint_ToDungeonDescentSave", .preset = 0, .holder = AfterBridge,
+         .markersOff = "T_DungeonEnterFork"},
         {.name = "Teleporter", .scene = "Base", .viewpoint = "T_MountainTeleportElevatorUp", .zone = "MountainCave",
          .place = standAtTeleporter, .preset = 0, .holder = MountainCave,
          .markersOff = {"T_CaveEnter", "T_CaveDoors", "T_MountainFirstElevator", "T_MountainSecondElevator",

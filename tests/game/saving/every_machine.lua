@@ -1,6 +1,8 @@
 -- Each machine can be resumed at, takes a card and saves again. Each holder keeps a diamond over the save.
 local can_tap = require "game.support.can_tap"
 local items = require "playthrough.support.items"
+local land = require "playthrough.support.after_bridge"
+local lifts = require "playthrough.support.lifts"
 local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
 
@@ -61,3 +63,9 @@ for _, machine in ipairs(machines) do
     items.take(machine.diamond .. "Diamond(CrossroadDiamonds)")
   end
 end
+
+-- The one holder goes ahead of the player, also of one who resumes in the mine and comes up beside the bridge.
+resume("DungeonDescentSave")
+lifts.travel("back", "back", "ElevatorButtonDDE", "T_ToBridgeEdge (1)", "back")
+land.cross()
+assert(math.abs(get("diamondSaver.position.x") - get("afterBridgeHolderMount.position.x")) < 0.01)
