@@ -96,7 +96,9 @@ local function start_again()
   wait(0.3)
 end
 
-local function overlay_is_open() return not get("RotateCam.screenIsFree") or get("GalleryViewMode.inGallery") end
+local function overlay_is_open()
+  return not get("RotateCam.screenIsFree") or get("GalleryViewMode.inGallery") or not get("NotesCollection.off")
+end
 
 local moves = {
   { 60, tap_something },
