@@ -30,11 +30,14 @@ const RestoreEntry houses(RestorePhase::Doors, "Base", [] {
     if (stored("SecondHouseMazeCompleted")) secondHouseMaze().showSolved();
 });
 
+/// Zero stands for a laser that was never moved; only a damaged save holds more than a thousand, or no number.
+bool isPose(const Vec3& stored) { return !samePoint(stored, {}) && glm::length(stored) < 1000; }
+
 const RestoreEntry laser(RestorePhase::Doors, "Base", [] {
     const Vec3 position = store().getVector(positionKey);
     const Vec3 rotation = store().getVector(rotationKey);
-    if (!samePoint(position, {})) movingLaser().object().setLocalPosition(position);
-    if (!samePoint(rotation, {})) movingLaser().laserRotation->setLocalEuler(rotation);
+    if (isPose(position)) movingLaser().object().setLocalPosition(position);
+    if (isPose(rotation)) movingLaser().laserRotation->setLocalEuler(rotation);
     rightPanel().restore();
     leftPanel().restore();
 });

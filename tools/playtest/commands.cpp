@@ -3,6 +3,8 @@
 #include <lauxlib.h>
 #include <lua.h>
 
+#include <algorithm>
+
 #include "aim.hpp"
 #include "failure.hpp"
 #include "finger.hpp"
@@ -11,6 +13,7 @@
 #include "paths.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services/reported.hpp"
+#include "platform/storage/photo_folder.hpp"
 #include "platform/ui/input.hpp"
 #include "rig.hpp"
 #include "session.hpp"
@@ -98,6 +101,7 @@ Value storeKey(Session& session, lua_State* lua) {
 
 Value replaceStore(Session& session, lua_State* lua) {
     const Value keys = toValue(lua, 1);
+    if (session.launched() && !std::ranges::all_of(listPhotos(), deletePhoto)) fail("a photo cannot be deleted");
     session.quit();
     session.progress().deleteAll();
     if (keys.is(Value::Kind::Map)) {

@@ -13,6 +13,7 @@ namespace quendral {
 namespace {
 
 constexpr double mutedDecibels = -79;
+constexpr double trackLength = 30;
 constexpr double leastAudiblePercent = 0.5;
 
 struct Slider {
@@ -31,7 +32,8 @@ const Slider sliders[] = {
 
 void placeKnobs() {
     for (const Slider& slider : sliders) {
-        if (!store().has(slider.key)) store().setVector(slider.key, slider.start);
+        const bool onItsTrack = glm::distance(store().getVector(slider.key), slider.start) < trackLength + 1;
+        if (!onItsTrack) store().setVector(slider.key, slider.start);
         if (rig().sceneName == "Main Menu") slider.knob().objectToMove->setLocalPosition(store().getVector(slider.key));
     }
 }

@@ -1,4 +1,6 @@
 // The notes as they lie in the world: picking one up, and leaving out those that were picked up before.
+#include <algorithm>
+
 #include "aids/items/item_manager.hpp"
 #include "aids/notes/note.hpp"
 #include "aids/notes/notes_manager.hpp"
@@ -19,7 +21,7 @@ void pickUp(const Note& note) {
     viewer.ShowNote();
     destroy(sheetOf(note));
 
-    const int found = store().getInt("ResearcherProgress") + 1;
+    const int found = std::clamp<int>(store().getInt("ResearcherProgress"), 0, std::ssize(allNotes())) + 1;
     store().setInt("ResearcherProgress", found);
     if (found == std::ssize(allNotes())) unlockAchievement("achievement_researcher");
     store().setBool(note.pickedKey, true);

@@ -40,7 +40,9 @@ local function held_items()
   return held
 end
 
-local function is_control(name) return name:find("^Inventory%dButton") or name:find("^[HP]%l+Button$") or name == "PhotoCameraButton" end
+local overlay_buttons = { HintButton = true, PauseButton = true, PhotoCameraButton = true }
+
+local function is_control(name) return name:find("^Inventory%dButton") or overlay_buttons[name] end
 
 local function appeal(name)
   local novelty = 1 / (1 + (tries[whereabouts() .. name] or 0))
