@@ -3,6 +3,7 @@ local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local land = require "playthrough.support.after_bridge"
 local notes = require "playthrough.support.notes"
+local options = require "playthrough.support.options"
 local saving = require "playthrough.support.saving"
 local walking = require "playthrough.support.walking"
 
@@ -26,6 +27,8 @@ end
 
 local function charge_crystals()
   land.visit("T_GreenPower")
+  -- The drone on the temple's roof has left this one open.
+  if options.quick then hints.quick_solution() end
   items.take("RedAfterBridge(GreenPower)")
   land.visit("T_AfterBridge2", "T_RedPower")
   items.take("YellowAfterBridge(RedPower)")
@@ -67,6 +70,7 @@ end
 
 local function electro_ball()
   go("T_MiniLab", "T_MusicMaze")
+  if options.quick then return end -- the drone will fetch it
   land.switch_music()
   items.take("MusicElectroBall(MusicMaze)")
   land.switch_music()

@@ -1,7 +1,7 @@
 -- From the crossroad through the cave to the teleporter: the red diamond, three minigames and the final door's power.
+local cave = require "playthrough.support.cave"
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
-local land = require "playthrough.support.after_bridge"
 local lifts = require "playthrough.support.lifts"
 local minigames = require "playthrough.support.minigames"
 local notes = require "playthrough.support.notes"
@@ -14,9 +14,7 @@ local function reach_cave()
   go("T_ToThePlatformActivator")
   items.take(get("activatorCollider.name"))
   back_to("T_ToTheCrossroad")
-  go("T_ToTheBridge")
-  land.cross()
-  go("T_AfterBridge2", "T_AfterBridgeEndWays", "T_CaveDoors", "T_CaveEnter", "T_MountainCaveStart")
+  cave.enter()
 end
 
 local function fetch_blue_diamond()
@@ -43,6 +41,8 @@ end
 local function free_red_diamond()
   go("T_MountainCaveSecondPart", "T_MountainCaveSecondPartRight", "T_MountainCavePickaxeMaze")
   hints.solve(function()
+    -- Unless the player has brought it, the first pickaxe is in its slot already.
+    if items.holds("dungeonPickaxe") then items.use("dungeonPickaxe", "RP_PickaxeToFirstPickaxe") end
     fetch_pickaxes()
     items.use("mountainCaveStonePickaxe", "RP_PickaxeToSecondPickaxe")
     items.use("mountainCaveSecondStonePickaxe", "RP_PickaxeToThirdPickaxe")

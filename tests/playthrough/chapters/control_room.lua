@@ -53,4 +53,5 @@ return function()
 
   cabin.power("electroBallDungeon5")
   cabin.ride()
+  saving.story_saved("PortalsStart")
 end

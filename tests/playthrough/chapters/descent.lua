@@ -1,5 +1,6 @@
 -- From the crossroad with the electro ball, down the lift and three rides of the cabin to the nursery's floor.
 local cabin = require "playthrough.support.cabin"
+local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local lifts = require "playthrough.support.lifts"
 local notes = require "playthrough.support.notes"
@@ -13,8 +14,8 @@ return function()
   saving.save_here("dungeonDescent")
   lifts.travel("back", "T_DungeonDescentElevatorEnter", "T_DungeonElevator")
 
-  -- The drone leaves a held ball alone, so this one goes in by hand in any case.
-  cabin.power("electroBallMusic")
+  if not get("RotateCam.elevatorHasEnergy") then hints.solve(function() cabin.power("electroBallMusic") end) end
+  hints.read_if_new() -- while the ball was held, the drone only forbade items
   cabin.ride()
   assert(scene() == "FirstDungeon")
   for floor = 2, 3 do

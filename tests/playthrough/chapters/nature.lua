@@ -5,17 +5,19 @@ local lifts = require "playthrough.support.lifts"
 local nature = require "playthrough.support.nature_zone"
 local options = require "playthrough.support.options"
 local saving = require "playthrough.support.saving"
+local teleporter = require "playthrough.support.teleporter"
 local walking = require "playthrough.support.walking"
 local go, back_to = walking.go, walking.back_to
 
 local function read_the_pillars()
-  go("T_NatureZoneOverview", "T_NatureZoneFork")
+  go("T_NatureZoneOverview", "T_NatureZoneFork", "T_NatureZoneLadder")
+  back_to("T_NatureZoneFork")
   for number, step in ipairs { 3, 2, 4, 1 } do nature.set_pillar(number, step) end
   back_to("T_NatureZoneStart")
 end
 
 local function launch_the_laser()
-  lifts.travel("T_NatureZoneElevator", "ElevatorButtonNZE", "T_NatureZoneUpperPart", "T_NatureZoneActivator")
+  go("T_NatureZoneActivator")
   items.use("activator", "RP_ActivatorToNatureZoneActivator")
   lifts.travel("back", "T_NatureZoneLaser", "T_NatureZoneButtons")
   nature.press(nature.sequence)
@@ -23,7 +25,7 @@ local function launch_the_laser()
   back_to("T_NatureZoneUpperPart")
   go("T_NatureZoneActivator")
   items.take("Activator(NatureZone)")
-  lifts.travel("back", "back", "ElevatorButtonNZE", "back")
+  back_to("T_NatureZoneUpperPart")
 end
 
 local function fetch_the_crystal()
@@ -37,12 +39,12 @@ local function fetch_the_crystal()
 end
 
 return function()
-  tap("ToTheNatureZone")
-  wait_until(function() return scene() == "NatureZone" end, 5)
-  settle()
+  teleporter.travel("NatureZone")
   read_the_pillars()
+  lifts.travel("T_NatureZoneElevator", "ElevatorButtonNZE", "T_NatureZoneUpperPart")
   -- The drone cuts the plants from the ladder's foot, far from the laser's console.
   if not options.quick then launch_the_laser() end
+  lifts.travel("back", "ElevatorButtonNZE", "back")
   go("T_NatureZoneSave")
   saving.save_here("natureZone")
   back_to("T_NatureZoneStart")

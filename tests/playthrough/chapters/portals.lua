@@ -6,6 +6,12 @@ local saving = require "playthrough.support.saving"
 local walking = require "playthrough.support.walking"
 local go, back_to = walking.go, walking.back_to
 
+local function save_at_the_mixers()
+  back_to("T_ToPortalsEndPart2")
+  go("T_PortalsEndPartSave")
+  saving.save_here("portalsEndPart")
+end
+
 local function mix_green()
   -- In, apart and in again: purple reaches the side portal, and then the mixed one.
   for _ = 1, 3 do
@@ -21,9 +27,7 @@ local function mix_green()
   portals.press("RightButtons", "GreenButton")
   go("T_PortalsEndPartTimer")
   portals.wait_for_the_flow()
-  back_to("T_ToPortalsEndPart2")
-  go("T_PortalsEndPartSave")
-  saving.save_here("portalsEndPart")
+  save_at_the_mixers()
   portals.enter_mixed_portal()
 
   -- It flows back in, once the player is through the purple portal.
@@ -46,7 +50,9 @@ return function()
 
   hints.solve(mix_green)
   if get("RotateCam.lastCollider") ~= "T_ToPortalsEndPart2" then portals.cross_to_mixers() end
+  save_at_the_mixers()
   portals.enter_mixed_portal()
   assert(scene() == "Base", "the mixed portal did not lead out")
+  saving.story_saved("PortalsExitElevator")
   walking.expect_at("T_PortalsEnd")
 end

@@ -1,5 +1,6 @@
 -- From the teleporter through the final door to the season machine, which uses up both crystals and gives the purple
 -- diamond.
+local cave = require "playthrough.support.cave"
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local lifts = require "playthrough.support.lifts"
@@ -8,14 +9,11 @@ local walking = require "playthrough.support.walking"
 
 local go, back_to = walking.go, walking.back_to
 
-local function pass_final_door()
+local function leave_the_cave()
   lifts.travel("ElevatorButtonMTE", "back", "ElevatorButtonMSE", "T_FromSecondToFirstElevator", "ElevatorButtonMFE")
   back_to("T_CaveEnter")
-  go("T_MountainCaveStart", "T_MountainCaveFork", "T_MountainCaveSecondPart", "T_MountainCaveThirdPart",
-    "T_MountainCaveFourthPart")
-  tap("T_FinalDoorOpen")
-  wait_until(function() return get("RotateCam.finalDoorOpened") end, 10)
-  go("T_GameEndPartFork")
+  go("T_MountainCaveStart")
+  cave.pass_final_door()
 end
 
 local function solve_season(crystal, steps)
@@ -31,7 +29,7 @@ local function solve_season(crystal, steps)
 end
 
 return function()
-  pass_final_door()
+  leave_the_cave()
   go("T_SeasonMachine", "T_SeasonSelector")
   solve_season("natureZoneCrystal", { 1, 2 })
   solve_season("winterZoneCrystal", { 3, 0 })

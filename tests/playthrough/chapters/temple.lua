@@ -2,7 +2,9 @@
 -- and the laser on the temple's roof is turned to the land beyond the bridge.
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
+local land = require "playthrough.support.after_bridge"
 local notes = require "playthrough.support.notes"
+local options = require "playthrough.support.options"
 local temple = require "playthrough.support.temple"
 local walking = require "playthrough.support.walking"
 
@@ -43,7 +45,16 @@ local function roof()
   temple.ride_down(1)
 end
 
+-- The laser solves this puzzle too, so its hint is only to be had beforehand.
+local function visit_the_green_generator()
+  go("T_ToTheBridge")
+  land.cross()
+  go("T_GreenPower")
+  back_to("T_ToTheCrossroad")
+end
+
 return function()
+  if options.hints then visit_the_green_generator() end
   laboratory()
 
   go("T_ToTheTemple", "T_InTheTemple", "T_ToTheTempleTable2")

@@ -3,13 +3,12 @@ local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local options = require "playthrough.support.options"
 local saving = require "playthrough.support.saving"
+local teleporter = require "playthrough.support.teleporter"
 local walking = require "playthrough.support.walking"
 local winter = require "playthrough.support.winter"
 
 return function()
-  tap("ToTheWinterZone")
-  wait_until(function() return scene() == "WinterZone" end, 5)
-  settle()
+  teleporter.travel("WinterZone")
 
   for number = 1, 2 do
     winter.go_to("Buttons" .. number)
@@ -18,10 +17,9 @@ return function()
   winter.go_to("Save")
   saving.save_here("winterZone")
 
-  if not options.quick then
-    winter.go_to("Screens")
-    winter.play(4)
-  end
+  winter.go_to("View")
+  winter.go_to("Screens")
+  if not options.quick then winter.play(4) end
   winter.go_to("View")
   if options.quick then hints.quick_solution() end
   winter.wait_for_the_thaw()

@@ -1,7 +1,8 @@
 -- Asking the hint drone, by touch.
 local options = require "playthrough.support.options"
 
-local hints = {}
+-- The puzzles whose hint has been read, and those that the drone has solved.
+local hints = { read = {}, solved = {} }
 
 local function wait_for_free_screen()
   wait_until(function() return get("RotateCam.screenIsFree") end, 10)
@@ -36,7 +37,20 @@ function hints.read_hint(picture)
   tap("HintSolutionExit")
   hints.wait_for_screens()
   hints.close()
+  hints.read[puzzle] = text
   return text
+end
+
+-- With the option `hints`, reads the hint on offer here unless it has been read before.
+function hints.read_if_new()
+  if not options.hints then return end
+  local puzzle = get("HintManager.currentMaze")
+  if puzzle == "null" or hints.read[puzzle] or get("RotateCam.rate") then return end
+  if not get("RotateCam.hintSolutionCanBeUsed") then return end
+  hints.open()
+  local on_offer = get("hintSolutionButton.active") -- the drone may have a refusal to show instead
+  hints.close()
+  if on_offer then hints.read_hint() end
 end
 
 -- Has the drone solve the current puzzle, and waits until it is back.
@@ -49,9 +63,11 @@ function hints.quick_solution()
   assert(get("HintManager.currentMaze") == "null", "the drone did not solve " .. puzzle)
   wait_for_free_screen()
   settle()
+  hints.solved[puzzle] = true
 end
 
 function hints.solve(by_hand)
+  hints.read_if_new()
   if options.quick then hints.quick_solution() else by_hand() end
 end
 

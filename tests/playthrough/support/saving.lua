@@ -1,7 +1,8 @@
 -- Save machines, the diamond holder and coming back to a saved game, by touch.
 local options = require "playthrough.support.options"
 
-local saving = {}
+-- `used` has the machines that have saved.
+local saving = { used = {} }
 
 local odd_buttons = { crossroad = "TAS_CrossroadSave", endGame = "SaveGameEnd" }
 
@@ -13,6 +14,14 @@ function saving.save_here(place)
   wait_until(function() return get("saveIconAnim.Animator.state") == "SaveAnim" end, 5)
   wait_until(function() return get("saveIconAnim.Animator.state") ~= "SaveAnim" end, 5)
   if stored("SaveLight") ~= capital(place) .. "SaveLight" then error("the save was not made at " .. place, 2) end
+  saving.used[place] = true
+  if options.relaunch then saving.relaunch() end
+end
+
+-- The story has just saved by itself, at that checkpoint.
+function saving.story_saved(checkpoint)
+  local found = stored("PlayerPositionSave")
+  if found ~= checkpoint then error(("the checkpoint is %s, not %s"):format(found, checkpoint), 2) end
   if options.relaunch then saving.relaunch() end
 end
 
@@ -25,6 +34,8 @@ function saving.relaunch()
     wait_until(function() return scene() ~= "Main Menu" end, 10)
   end
   settle()
+  local language = get("RotateCam.language")
+  if options.language and language ~= options.language then error("the game has resumed in " .. language, 2) end
 end
 
 local function wait_for_the_turn()

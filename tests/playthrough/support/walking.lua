@@ -1,4 +1,6 @@
 -- Getting about, by touch.
+local hints = require "playthrough.support.hints"
+
 local walking = {}
 
 function walking.expect_at(viewpoint)
@@ -13,6 +15,7 @@ function walking.go(...)
     tap(marker)
     settle()
     if get("RotateCam.lastCollider") == from then error(marker .. " did not lead away from " .. from, 2) end
+    hints.read_if_new()
   end
 end
 
