@@ -67,11 +67,13 @@ tap("WorldButton_SecondMiniGame")
 assert(not pcall(wait_until, function() return get("T_MountainCaveSwitchElevator.Collider.enabled") end, 11))
 
 -- The figure and its picture stop together at the field's edges.
-cave.start_at("Third")
-tap("WorldButton_ThirdMiniGame")
-for _, edge in ipairs { { "Up", 15.91, -7.88 }, { "Down", -10.88, -1.5 } } do
-  minigames.press(edge[1], 8)
-  minigames.press("Left")
-  local drawn = get("ThirdMinigame.minigameScreen.material._ContertLocation")
-  assert(get("ThirdMinigame.player.localPosition.y") == edge[2] and drawn[2] == edge[3] and drawn[1] == -0.72)
+for _, game in ipairs { games[2], games[3] } do
+  cave.start_at(game.name, game.keys)
+  tap(start_button(game))
+  for _, edge in ipairs { { "Up", 15.91, -7.88 }, { "Down", -10.88, -1.5 } } do
+    minigames.press(edge[1], 8)
+    minigames.press("Left")
+    local drawn = get(game.name .. "Minigame.minigameScreen.material._ContertLocation")
+    assert(get(game.name .. "Minigame.player.localPosition.y") == edge[2] and drawn[2] == edge[3] and drawn[1] == -0.72)
+  end
 end

@@ -16,6 +16,13 @@ end
 
 start.in_hall { SymbolMazeCompleted = true }
 walking.go("T_ControlRoomDoor", "T_ControlRoomLeftMaze")
+for _, row in ipairs { "F", "S", "T", "Fr" } do
+  for _, column in ipairs { "Third", "Second", "First" } do
+    tap(row .. column)
+    assert(get(row .. column .. ".material") == "greenScreenWithADot", row .. column)
+  end
+end
+assert(not get("ControlRoomElectroBallMaze.leftCompleted"))
 room.solve_rows()
 assert(get("ControlRoomElectroBallMaze.leftCompleted"))
 tap("TFirst")

@@ -38,7 +38,10 @@ assert(get("T_MusicVolume.material") == "musicDisabledMaterial")
 drag("musicSliderTrigger", 600, 0)
 expect_levels(0, 0)
 
-tap("Russian")
+for _, language in ipairs { "Russian", "English", "Russian" } do
+  tap(language)
+  assert(stored("Language") == language and get("RotateCam.language") == language)
+end
 drag("musicSliderTrigger", -125, 0)
 drag("SFXSliderTrigger", -225, 0)
 local music, effects = -20, -40 -- the first 25 pixels only take hold of the knob
@@ -52,6 +55,10 @@ expect_levels(-79, -79)
 flip("T_MusicVolume")
 flip("T_SFXVolume")
 expect_levels(music, effects)
+
+-- From afar the knobs take no touch.
+walking.back_to("null")
+assert(not get("musicSliderTrigger.active") and walking.is_open("T_ToTheSettings"))
 
 launch()
 settle()
