@@ -82,7 +82,8 @@ void closeHintOverlay() {
     hintOverlay.close();
 }
 
-void closeOverlay() {
+void takeInterfaceAway() {
+    rig().canvas->setActive(false);
     if (!overlayOpen()) return;
     if (hintOverlay.ownsScreen()) closeHintOverlay();
     if (pauseOverlay.ownsScreen()) pauseOverlay.close();

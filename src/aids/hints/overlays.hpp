@@ -8,8 +8,9 @@ namespace quendral {
 
 LerpItemsTransforms& hintMover();
 void closeHintOverlay();
-/// Whichever of the two is open, if any.
-void closeOverlay();
+
+/// Switches the main canvas off for a cut-scene. An overlay could not be closed without it, so it goes too.
+void takeInterfaceAway();
 
 /// Asks once while the stored "RateApp" is false. The hint button dismisses the request.
 void requestRating();

@@ -35,8 +35,9 @@ void UIController::showPhotoInterface(bool shown) {
     if (shown) {
         playBackpackSound();
         PictureModeExitAnim->play("TurningOnSmooth");
-    } else if (player.enoughSpaceForCamera) {
-        animator("adventureCamAnimator").play("AdvCameraEnable");
+    } else {
+        animator("PhotoNotice").play("Hidden");
+        if (player.enoughSpaceForCamera) animator("adventureCamAnimator").play("AdvCameraEnable");
     }
 }
 

@@ -152,10 +152,9 @@ const AreaEntry escape([] {
                 .usual = {.events = "simpleEventListToLast", .backEvents = "simpleEventListFrom", .steps = "Metal"},
                 .walks = walks(),
                 .backWalks = backWalks(),
-                // The green light comes on once the engine has landed; the ride must not cut its flight short.
                 .taps = {{.tap = "Button",
                           .at = "T_LastElevator",
-                          .when = [] { return lastFloor().greenBloom->activeSelf(); },
+                          .when = [] { return itemOf("lastEngine").object().name == "LastEngine(LastEngine)"; },
                           .action = [] { lastFloor().depart(); }}},
                 .volumes = volumes(),
                 .onCreate = wakeBeforeTheHeart};

@@ -34,7 +34,7 @@ std::vector<TapWalk> walks() {
         {.tap = overview, .from = start, .walk = {.limits = {-136, -36, 47}, .flags = Rotate}},
         {.tap = shore, .from = overview, .walk = {.flags = Rotate}},
         {.tap = ladder, .from = shore, .walk = {.events = "simpleEventListTo", .flags = SurfaceTriggers},
-         .puzzle = {"NatureZonePlantMaze"}},
+         .puzzle = {"NatureZonePlantMaze"}, .replay = [](TapWalk& row) { row.puzzle = {}; }},
         {.tap = "T_NatureZoneCrystal", .from = ladder, .when = [] { return room<NatureZoneRoom>().natureZoneCompleted; },
          .onTheWay = OnTheWay::Ignore, .walk = {.events = allowingItems, .steps = "Ladder"}},
         {.tap = "T_NatureZoneSave", .from = start, .walk = {.events = allowingItems, .flags = NoItems}},

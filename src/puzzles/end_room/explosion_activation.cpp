@@ -1,5 +1,6 @@
 #include "puzzles/end_room/explosion_activation.hpp"
 
+#include "aids/hints/overlays.hpp"
 #include "aids/items/item_rows.hpp"
 #include "aids/menu/level_loader.hpp"
 #include "aids/services/events.hpp"
@@ -64,7 +65,7 @@ void ExplosionActivation::block() {
 }
 
 void ExplosionActivation::Completed() {
-    rig().canvas->setActive(false);
+    takeInterfaceAway();
     rig().InventoryCanvas->get<Canvas>().planeDistance = 10000;
     gameCompleted = true;
     setCheckpoint("Explosion");

@@ -8,8 +8,7 @@ namespace quendral {
 
 /// Hides the interface, puts the rig on the carrier and lets the animator run.
 inline void beginCutScene(Animator& cutScene, Object& carrier) {
-    closeOverlay();  // its button is about to go
-    rig().canvas->setActive(false);
+    takeInterfaceAway();
     rig().object().setParent(&carrier);
     rig().setEnabled(false);
     cutScene.setEnabled(true);

@@ -1,4 +1,5 @@
-// The events of the ride to the last floor and of the very last cut-scene.
+// The events of the rides out of the wreck and of the very last cut-scene.
+#include "aids/hints/overlays.hpp"
 #include "aids/services/achievements.hpp"
 #include "aids/services/events.hpp"
 #include "controller/fades.hpp"
@@ -81,6 +82,7 @@ REGISTER(FinalAnimManager) {
     OPERATION(Ringing);
     OPERATION(RingingStop);
     OPERATION(GameEnd);
+    type.operation("InterfaceOff", takeInterfaceAway);
     type.operation("AnimEnd", [] { lastFloor().arrive(); });
     type.operation("MusicEnd", [] { instance<MusicBox>().StopMusic(5); });
     type.operation("MyQuit", [] { engine().quit(); });

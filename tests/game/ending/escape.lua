@@ -16,11 +16,13 @@ collisions()
 walking.expect_at("T_EndingStart")
 assert(math.abs(get("Rig.euler.y") - 270) < 0.01)
 
--- The ride hides the interface, brings a fit of the sickness, and gives the interface back on the far shore.
+-- The ride hides the interface with its menu, brings a fit of the sickness, and gives the interface back on the far shore.
 tap("T_EndingPlatform")
+wait(1)
+tap("PauseButton")
 wait_until(function() return get("Sickness.Animator.state") == "IllnesAnim1" end, 10)
 walking.expect_at("T_EndingPlatform2")
-assert(not get("canvas.active") and not get("RotateCam.startSoundForward"))
+assert(not get("canvas.active") and not get("GalleryViewMode.inGallery") and not get("RotateCam.startSoundForward"))
 settle()
 walking.expect_at("T_EndingPlatform3")
 assert(get("canvas.active") and audible() == "2")
@@ -41,7 +43,7 @@ for _, leg in ipairs {
   assert(not glow or get(glow), marker .. " does not glow")
 end
 
--- The button needs the engine, and needs it to have landed.
+-- The button needs the engine.
 walking.go("T_LastElevator")
 tap("Button")
 wait(1)
@@ -51,12 +53,7 @@ walking.go("T_Lava", "T_LastEngine")
 items.take("LastEngine(LE)")
 walking.back_to("T_Ending12")
 walking.go("T_LastElevator")
-choose("lastEngine")
-wait(0.1)
-tap("RP_EngineToLastElevator")
-tap("Button")
-assert(get("RotateCam.enabled"), "the elevator left with the engine in flight")
-settle()
+items.use("lastEngine", "RP_EngineToLastElevator")
 assert(get("elevatorScreen.material.name") == "last_lift_powered" and not get("redBloom.active"))
 
 -- Pressed on the way in, it still sets the player down in the right place.
@@ -72,5 +69,4 @@ for axis, wanted in ipairs(get("WayPoint_ToCorridorStart.position")) do
 end
 assert(get("canvas.active") and not get("Inventory1Button.active") and not get("storm.active"))
 walking.go("T_BlueDoor")
-local passed_through = collisions()
-assert(#passed_through == 0, table.concat(passed_through, "\n"))
+walking.expect_clear_ways()

@@ -52,3 +52,13 @@ local height = get("LH2.localPosition.y")
 assert(height < 54.77 and height > 54, "the sliding finger did not take the handle")
 slide({ 800, 900 }, { 800, 500 })
 assert(get("LH2.localPosition.y") == height, "the handle follows a later touch")
+
+-- A pillar splashes as it leaves the water, which sounds for as long as the pillar moves.
+walking.back_to("T_NatureZoneFork")
+walking.go("T_NatureZonePillar2")
+assert(get("PillarWater.volume") == 0 and not get("LH1.soundTrigger"))
+drag("LH1", 0, 400)
+wait(0.3)
+assert(get("Splash2.Animator.state") == "WaterSplash" and get("PillarWater.volume") > 0)
+wait(4)
+assert(get("Splash2.Animator.state") == "Idle" and get("PillarWater.volume") == 0)

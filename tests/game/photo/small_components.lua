@@ -1,5 +1,7 @@
 -- The components that polish the scenes, where the world has them.
+local photo = require "playthrough.support.photo"
 local resume = require "game.support.resume"
+local start = require "game.photo.support.start"
 
 store("FirstTime", false)
 launch()
@@ -25,3 +27,25 @@ end
 call("sunImpactAnim.Play", "Glare")
 wait(0.6)
 assert(get("SunImpactScreenShot.color")[4] > 0.4 and get("SunImpactHolderScreenShot.localPosition.x") < 400)
+
+-- A photo button darkens under the finger and fades back.
+start()
+photo.enter_picture_mode()
+hold("T_TakeAPicture", 0.6)
+assert(math.abs(get("T_TakeAPicture.Image.color")[1] - 0.71) < 0.05)
+wait(1)
+assert(math.abs(get("T_TakeAPicture.Image.color")[4] - 0.749) < 0.01)
+
+-- The mine's scanners answer a player who walks by.
+resume("DungeonDescentSave")
+local function scanned()
+  for number = 1, 3 do
+    if get(("RotateCam.dungeonDescentScannersAS.%d.Head.Beam.Animator.state"):format(number)) == "ObjectScan" then return true end
+  end
+end
+wait(5)
+assert(not scanned())
+back()
+settle()
+tap("T_DungeonDescentElevatorEnter")
+wait_until(scanned, 10)

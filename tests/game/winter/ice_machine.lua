@@ -85,7 +85,7 @@ assert(not get("IceMaze.completed"))
 winter.wait_for_the_thaw()
 play(1)
 expect "power 4/1, gears 4, steps 4/4"
-assert(#collisions() == 0)
+walking.expect_clear_ways()
 
 for _, case in ipairs {
   { at = "Buttons1", leaves = "power 3/0, gears 3, steps 3/0", thaws = false },

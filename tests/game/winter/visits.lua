@@ -1,18 +1,18 @@
 -- The chapter by itself, the save card, and coming back after the crystal has gone.
+local can_tap = require "game.support.can_tap"
 local items = require "playthrough.support.items"
 local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
+local teleporter = require "playthrough.support.teleporter"
 local walking = require "playthrough.support.walking"
 local winter = require "playthrough.support.winter"
 
 local function visit_again()
-  tap("ToTheWinterZone")
-  wait_until(function() return scene() == "WinterZone" end, 5)
-  settle()
+  teleporter.travel("WinterZone")
   assert(get("IceMaze.completed") and not get("Ice.active"))
   winter.go_to "View"
   walking.go("T_WinterZoneCrystal")
-  for _, name in ipairs(tappable()) do assert(not name:find("^WinterCrystal%("), "the crystal is there again") end
+  assert(not can_tap("WinterCrystal(WinterZone)"), "the crystal is there again")
   walking.back_to("T_WinterZoneStart")
 end
 
@@ -32,9 +32,8 @@ assert(items.holds("winterZoneCrystal") and not get("saveCardWinterZoneCollider.
 for _, place in ipairs { "SeasonSelector", "Destroyed" } do
   resume("Teleporter", { WinterZoneUnlocked = true, WinterZoneIceMazeCompleted = true, winterZoneCrystalPosition = place })
   visit_again()
-  tap("T_WinterZoneExit")
-  settle()
-  assert(scene() == "Base" and stored("winterZoneCrystalPosition") == place)
+  teleporter.come_back("WinterZone")
+  assert(stored("winterZoneCrystalPosition") == place)
 end
 
 -- A marker tapped on the way back is walked to on arrival, with its puzzle.

@@ -35,7 +35,6 @@ local function fetch_the_crystal()
   if options.quick then hints.quick_solution() end
   go("T_NatureZoneCrystal")
   items.take("NatureCrystal(NatureZone)")
-  back_to("T_NatureZoneStart")
 end
 
 return function()
@@ -49,7 +48,5 @@ return function()
   saving.save_here("natureZone")
   back_to("T_NatureZoneStart")
   fetch_the_crystal()
-  tap("T_NatureZoneExit")
-  settle()
-  walking.expect_at("T_MountainTeleportElevatorUp")
+  teleporter.come_back("NatureZone")
 end

@@ -25,9 +25,5 @@ return function()
   winter.wait_for_the_thaw()
   walking.go("T_WinterZoneCrystal")
   items.take("WinterCrystal(WinterZone)")
-
-  walking.back_to("T_WinterZoneStart")
-  tap("T_WinterZoneExit")
-  settle()
-  walking.expect_at("T_MountainTeleportElevatorUp")
+  teleporter.come_back("WinterZone")
 end
