@@ -14,6 +14,7 @@
 #include "puzzles/end_room/story_tunnel_door.hpp"
 #include "puzzles/end_room/the_diamond_machine.hpp"
 #include "puzzles/music/music_box.hpp"
+#include "restore/checkpoints.hpp"
 
 namespace quendral {
 namespace {
@@ -47,6 +48,11 @@ void ExplosionActivation::setSocket(const Item& diamond, bool filled) {
 
 void ExplosionActivation::ProgressCheck(Occasion occasion) {
     if (!powered() || progress < allButOne) return;
+    if (progress > allButOne && occasion == Occasion::Restore) {
+        // The save has lost its checkpoint. The sections switch off at 0.2 s, which would stop the explosion for good.
+        standAtCheckpoint("DiamondMachine");
+        return invoke("Completed", 0.3);
+    }
     if (progress > allButOne) return Completed();
     instance<MusicBox>().StopMusic(2);
     block();
@@ -96,7 +102,10 @@ void ExplosionActivation::update() {
     if (powered()) rotator->rotate({0, speed, 0});
 }
 
-REGISTER(ExplosionActivation) { type.singleton(); }
+REGISTER(ExplosionActivation) {
+    type.singleton();
+    OPERATION(Completed);
+}
 
 EXTEND(LevelLoader) {
     type.operation("DisableEng", [](LevelLoader& self) { WorldBoxes::DeactivateBox(self.lastEngines); });

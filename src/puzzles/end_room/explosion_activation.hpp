@@ -44,12 +44,12 @@ public:
     void setSocket(const Item& diamond, bool filled);
     void ProgressCheck(Occasion occasion);
     void block();
+    void Completed();
 
     void onFirstFrame() override;
     void update() override;
 
 private:
-    void Completed();
     void EXPLOSION();
 };
 
