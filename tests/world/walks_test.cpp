@@ -1,32 +1,40 @@
 // Holds the areas' rows against the scenes that they name.
-#include <gtest/gtest.h>
+#include <map>
 
 #include "dispatcher/taps.hpp"
+#include "game_fixture.hpp"
 #include "platform/loading/assets.hpp"
-#include "platform/loading/project.hpp"
 #include "platform/paths/path.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/engine.hpp"
-#include "platform/storage/temporary_folder.hpp"
 
 namespace quendral {
 namespace {
 
-class EveryScene : public testing::TestWithParam<int> {
+class EveryScene : public RealGame, public testing::WithParamInterface<int> {
 protected:
     EveryScene() { game.loadSceneNow(GetParam()); }
+};
 
-    TemporaryFolder data;
-    Engine game{{.worldFolder = defaultWorldFolder(),
-                 .dataFolder = data.path(),
-                 .onFault = [](const std::string& fault) { ADD_FAILURE() << fault; }}};
+/// The paths on which a waypoint turns the view toward a second look target.
+const std::map<std::string, std::string> secondLooks = {
+    {"BezierPath_InTheTemple", "WayPoint_InTheTemple1"},
+    {"BezierPath_OutOfTheTemple", "WayPoint_OutOfTheTemple1"},
+    {"Path_ToTheTempleRoof", "WayPoint_ToTheTempleRoof1"},
+    {"Path_FromTheTempleRoof", "WayPoint_FromTheTempleRoof1"},
+    {"Path_ToFirstFakeLadderMazeRight", "WayPoint_ToFirstFakeLadderMazeRight2"},
+    {"Path_ToSecondFakeLadderMazeRight", "WayPoint_ToSecondFakeLadderMazeRight2"},
 };
 
 void checkWalk(const Walk& walk) {
     SCOPED_TRACE("the walk to " + walk.to + " along " + walk.path);
-    EXPECT_TRUE(findNamed<Path>(walk.path));
-    EXPECT_TRUE(findNamed(walk.look)) << walk.look;
+    const Path* path = findNamed<Path>(walk.path);
     EXPECT_TRUE(findNamed<PathEventList>(walk.events)) << walk.events;
+    ASSERT_TRUE(findNamed(walk.look)) << walk.look;
+    ASSERT_TRUE(path);
+
+    // The view has turned fully only once the rig stands at the look target.
+    const std::string& look = secondLooks.contains(walk.path) ? secondLooks.at(walk.path) : walk.look;
+    EXPECT_LT(glm::distance(path->waypoints().back(), thing(look).position()), 0.01) << look;
 }
 
 TEST_P(EveryScene, HasWhatItsWalksName) {
@@ -43,13 +51,9 @@ TEST_P(EveryScene, HasWhatItsWalksName) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(World, EveryScene, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(World, EveryScene, testing::Range(0, sceneCount));
 
-TEST(Assets, AllLoad) {
-    const TemporaryFolder data;
-    const Engine game({.worldFolder = defaultWorldFolder(), .dataFolder = data.path()});
-    EXPECT_NO_THROW(loadAllAssets());
-}
+TEST_F(RealGame, LoadsEveryAsset) { EXPECT_NO_THROW(loadAllAssets()); }
 
 }  // namespace
 }  // namespace quendral

@@ -3,11 +3,10 @@
 
 #include "aids/hints/drone_screens.hpp"
 #include "aids/hints/puzzle_table.hpp"
+#include "aids/notes/notes_manager.hpp"
 #include "aids/photo/gallery_view_mode.hpp"
-#include "controller/layers.hpp"
 #include "controller/rotate_cam.hpp"
 #include "platform/loading/texts.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 #include "puzzles/animation_manager.hpp"
 
@@ -26,8 +25,7 @@ bool screensAtRest() {
 
 void showPanel(bool shown) {
     rig().inInspectItemsMode = hints().hintyDisassembled = shown;
-    rig().InventoryCanvas->get<Canvas>().planeDistance = shown ? 10000 : 1.2;
-    rig().canvas->layer = shown ? undrawnLayer : interfaceLayer;
+    setInterfaceHidden(shown);
     for (const char* part : {"hintBlackScreenAnim", "hintTextAnim", "hintyScreensAnim"}) {
         animator(part).setBool("activate", shown);
     }

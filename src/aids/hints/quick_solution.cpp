@@ -22,11 +22,8 @@ std::map<std::string_view, Solution>& solutions() {
 }
 
 const Solution* currentSolution() {
-    const Puzzle* puzzle = findPuzzle(hints().currentMaze);
-    if (!puzzle || !solutions().contains(puzzle->key)) return nullptr;
-    const bool inThisScene =
-        std::ranges::any_of(puzzle->flight.targets, [](const DroneTarget& target) { return findNamed(target.id); });
-    return inThisScene ? &solutions().at(puzzle->key) : nullptr;
+    const std::string& key = hints().currentMaze;
+    return hasQuickSolutionHere(key) ? &solutions().at(key) : nullptr;
 }
 
 void fly(const DroneFlight& flight) {
@@ -41,6 +38,12 @@ void fly(const DroneFlight& flight) {
 
 QuickSolutionEntry::QuickSolutionEntry(std::string_view key, Action effect, Test available) {
     solutions()[key] = {std::move(effect), std::move(available)};
+}
+
+bool hasQuickSolutionHere(std::string_view key) {
+    const Puzzle* puzzle = findPuzzle(key);
+    return puzzle && solutions().contains(key) &&
+           std::ranges::any_of(puzzle->flight.targets, [](const DroneTarget& target) { return findNamed(target.id); });
 }
 
 bool quickSolutionAtHand() {

@@ -2,9 +2,9 @@
 
 #include "aids/notes/note.hpp"
 #include "aids/notes/notes_manager.hpp"
+#include "controller/lasting.hpp"
 #include "controller/rotate_cam.hpp"
 #include "platform/scene/classes.hpp"
-#include "puzzles/music/lasting.hpp"
 
 namespace quendral {
 namespace {

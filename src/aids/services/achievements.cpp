@@ -1,8 +1,7 @@
-// The game's side of the games service.
 #include "aids/services/achievements.hpp"
 
+#include "controller/lasting.hpp"
 #include "platform/scene/classes.hpp"
-#include "platform/scene/scene.hpp"
 #include "platform/services/games_service.hpp"
 #include "platform/services/settings.hpp"
 
@@ -20,11 +19,7 @@ public:
     // A bad setting is refused with the first scene, not at the first diamond.
     void onLoaded() override { settings(); }
 
-    void onCreate() override {
-        if (spawned) return destroy(&object());
-        spawned = true;
-        keepAcrossLoads(object());
-    }
+    void onCreate() override { keepFirstCopy(*this); }
 
     void onFirstFrame() override {
         if (findInstance<PlayGamesScript>() == this) SignIn();

@@ -1,4 +1,3 @@
-// What the player can do beyond the game itself: rate it, visit its page, or wipe it and start again.
 #include "aids/services/application.hpp"
 
 #include "aids/services/events.hpp"

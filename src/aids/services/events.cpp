@@ -1,4 +1,3 @@
-// The game's analytics events, and the component that starts the client.
 #include "aids/services/events.hpp"
 
 #include "platform/scene/classes.hpp"
@@ -11,6 +10,7 @@ void LogLastSceneEvent() { analytics().logEvent("Reached Last Scene"); }
 void LogFinishedGameEvent() { analytics().logEvent("Finished The Game"); }
 void OpenedInstagramEvent() { analytics().logEvent("Opened Instagram"); }
 
+/// Starts the client, and holds the game while the client covers it.
 class AnalyticsScript : public Component {
 public:
     void onCreate() override {

@@ -91,7 +91,8 @@ const AreaEntry natureZone([] {
                            {overview, shore},
                            {shore, {ladder, handles[0], handles[1], handles[2], handles[3]}},
                            {liftTop, ledge},
-                           {ledge, {"T_NatureZoneActivator", laser}}}};
+                           {ledge, "T_NatureZoneActivator"},
+                           {"T_NatureZoneActivator", laser}}};
     addLaserButtons(area.taps, "T_NatureZoneButtons", []() -> LaserMaze& { return instance<NatureZoneLaserMaze>(); });
     return area;
 });

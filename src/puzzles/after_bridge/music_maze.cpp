@@ -104,10 +104,7 @@ void enterMusicMaze() {
 }
 
 void leaveMusicMaze() {
-    auto& soundtrack = instance<MusicBox>();
-    soundtrack.musicBox->unpause();
-    soundtrack.EnableMusic(fadeSeconds);
-    soundtrack.start(soundtrack.AudioTracking());
+    instance<MusicBox>().resume(fadeSeconds);
     rig().stopAllRoutines();
     rig().start(StartFadeWithStop(sound("musicMazeAs"), fadeSeconds, 0));
     leavePuzzle();

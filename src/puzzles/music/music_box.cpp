@@ -1,8 +1,8 @@
 #include "puzzles/music/music_box.hpp"
 
 #include "controller/fades.hpp"
+#include "controller/lasting.hpp"
 #include "platform/scene/classes.hpp"
-#include "puzzles/music/lasting.hpp"
 
 namespace quendral {
 namespace {
@@ -20,10 +20,19 @@ void MusicBox::StopMusic(double time) {
     fade(StartFade(musicBox, time, 0, [](AudioSource& source) { source.object().get<MusicBox>().setEnabled(false); }));
 }
 
-void MusicBox::FadeMusic(double time) { fade(StartFadeWithStop(musicBox, time, 0)); }
+void MusicBox::FadeMusic(double time) {
+    fade(StartFadeWithStop(musicBox, time, 0));
+    faded_ = true;
+}
 
 void MusicBox::EnableMusic(double time) {
     fade(StartFade(musicBox, time, 1, [](AudioSource& source) { source.unpause(); }));
+}
+
+void MusicBox::resume(double time) {
+    musicBox->unpause();
+    EnableMusic(time);
+    start(AudioTracking());
 }
 
 Routine MusicBox::AudioTracking() {
@@ -40,6 +49,11 @@ void MusicBox::onCreate() { keepFirstCopy(*this); }
 void MusicBox::onEnable() { startPlaylist(true); }
 
 void MusicBox::onFirstFrame() { startPlaylist(false); }
+
+/// The player may leave for the menu from the puzzle that silenced the music, and nothing else would bring it back.
+void MusicBox::onSceneLoaded() {
+    if (faded_) resume(2);
+}
 
 const std::vector<Ref<AudioClip>>& MusicBox::playlist() const {
     return underground() ? dungeonSoundtracks : baseSoundtracks;
@@ -60,6 +74,7 @@ void MusicBox::playTrack() {
 }
 
 void MusicBox::fade(Routine ramp) {
+    faded_ = false;
     stopAllRoutines();
     start(std::move(ramp));
 }

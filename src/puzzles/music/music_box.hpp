@@ -21,6 +21,8 @@ public:
     void StopMusic(double time);    ///< Fades out and disables the playlist; enabling it starts a new track.
     void FadeMusic(double time);    ///< Fades out and pauses.
     void EnableMusic(double time);  ///< Fades in and resumes.
+    /// Undoes FadeMusic: the track goes on at once, rising, and the next ones follow it.
+    void resume(double time);
 
     /// Moves on to the next track when one has ended. The three fades stop it.
     Routine AudioTracking();
@@ -28,12 +30,15 @@ public:
     void onCreate() override;
     void onEnable() override;
     void onFirstFrame() override;
+    void onSceneLoaded() override;
 
 private:
     const std::vector<Ref<AudioClip>>& playlist() const;
     void startPlaylist(bool enabling);
     void playTrack();
     void fade(Routine ramp);
+
+    bool faded_ = false;  ///< The last of the fades was FadeMusic.
 };
 
 }  // namespace quendral

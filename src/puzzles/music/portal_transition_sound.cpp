@@ -1,7 +1,7 @@
 #include "puzzles/music/portal_transition_sound.hpp"
 
+#include "controller/lasting.hpp"
 #include "platform/scene/classes.hpp"
-#include "puzzles/music/lasting.hpp"
 
 namespace quendral {
 

@@ -11,7 +11,7 @@ local function keys_with_a_text()
 end
 
 local keys = keys_with_a_text()
-assert(#keys > 0, "no hint texts were found")
+assert(#keys == 38, #keys .. " hint texts were found")
 
 local problems, english = {}, {}
 for _, language in ipairs { "English", "Russian" } do

@@ -1,5 +1,6 @@
 -- The main menu's settings and computer, and the pause overlay's switches, by touch.
 local notes = require "playthrough.support.notes"
+local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
 local walking = require "playthrough.support.walking"
 
@@ -73,11 +74,19 @@ expect_levels(-80, effects)
 flip("SFXSwitch")
 expect_levels(-80, -80)
 flip("SFXSwitch")
+flip("MusicSwitch")
+expect_levels(music, effects)
 
--- In the next scene the switch still shows the silence, and one press ends it.
-load_scene("NatureZone")
+-- Beyond a teleport a switch still shows the silence, and one press ends it.
+resume("Teleporter", { NatureZoneUnlocked = true })
+notes.open_pause()
+flip("MusicSwitch")
+flip("PauseButton")
+tap("ToTheNatureZone")
+wait_until(function() return scene() == "NatureZone" end, 5)
 settle()
+expect_levels(-80, 0)
 assert(get("MusicSwitch.material") == "musicDisabledMaterial" and get("SFXSwitch.material") == "SFXEnabledMaterial")
 notes.open_pause()
 flip("MusicSwitch")
-expect_levels(music, effects)
+expect_levels(0, 0)

@@ -1,4 +1,4 @@
-// Every scene brings a copy of the sound singletons; the first one lasts for the whole run.
+// Every scene brings a copy of the playlist, the album and their like; the first one lasts for the whole run.
 #pragma once
 
 #include "platform/scene/scene.hpp"
