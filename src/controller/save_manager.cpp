@@ -57,7 +57,7 @@ void savePillars(const SaveManager& pending) {
     if (pending.pillar2Pos == 0) show("T_NatureZoneLadder");
     for (const StoredPillar& pillar : storedPillars()) {
         const int step = pending.*pillar.step;
-        if (step >= 0 && step <= highestPillarStep) store().setInt(pillar.key, step);
+        if (step >= 0 && step <= highestPillarStep) SaveManager::SaveInt(pillar.key, step);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/loading/assets.hpp"
 #include "platform/paths/path.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/storage/store.hpp"
 
 namespace quendral {
 namespace {
@@ -52,6 +53,17 @@ TEST_P(EveryScene, HasWhatItsWalksName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(World, EveryScene, testing::Range(0, sceneCount));
+
+TEST_F(RealGame, QuickStartsWithAWalkToAnyViewpoint) {
+    store().setBool("FirstTime", false);
+    game.loadSceneNow(0);
+    rig().field<bool>("fastStart") = true;
+    rig().field<std::string>("fastLastCollider") = "T_MenuPC";
+    rig().field<Ref<Path>>("fastPath") = named<Path>("Path_ToMenuPC");
+    for (int frame = 0; frame < 600; ++frame) game.step();
+    EXPECT_EQ(rig().lastCollider, "T_MenuPC");
+    EXPECT_LT(glm::distance(rig().object().position(), thing("WayPoint_ToMenuPC").position()), 0.01);
+}
 
 TEST_F(RealGame, LoadsEveryAsset) { EXPECT_NO_THROW(loadAllAssets()); }
 

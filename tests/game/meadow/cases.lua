@@ -107,6 +107,19 @@ function cases.the_wrong_engine_only_sparks()
   assert(not get("RotateCam.wrongRockEngineActivated") and not get("wrongRockEndineElectricity.active"))
 end
 
+function cases.the_diamond_can_be_put_back_into_the_wrong_rock()
+  resume("StartSave")
+  look_into("WrongRock")
+  items.take("Dimond(WrongRock)")
+  items.use("blueDiemond", "RP_DimondToWrongRock")
+  back_to("T_ToTheWrongRock")
+  tap("T_PressButtonDimondDoor")
+  wait(3.5)
+  assert(get("wrongRockEndineElectricity.active"))
+  go(close_view.WrongRock)
+  items.take("Dimond(WrongRock)")
+end
+
 function cases.an_engine_stopped_at_once_never_sparks()
   resume("StartSave", { WrongRockDoorOpened = true })
   go("T_ToTheWrongRock")
