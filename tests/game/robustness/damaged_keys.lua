@@ -57,7 +57,7 @@ end
 local cases, failures, tried = all_cases(), {}, 0
 local part, parts = (options.share or "1/1"):match("(%d+)/(%d+)")
 math.randomseed(tonumber(options.seed or 1))
-for index = tonumber(part), options.cases == "all" and #cases or tonumber(options.cases or 60), tonumber(parts) do
+for index = tonumber(part), options.cases == "all" and #cases or tonumber(options.cases or 100), tonumber(parts) do
   local case = cases[options.cases == "all" and index or math.random(#cases)]
   local passed, reason = pcall(try, case)
   if not passed then

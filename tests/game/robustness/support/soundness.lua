@@ -103,7 +103,8 @@ local eye_tolerance = 4
 local function roams(viewpoint)
   if scene() == "Main Menu" then return get("PlayButton.playButtonPressed") end
   if viewpoint:find("^T_ToTheTempleElevator") then return true end -- the same at both ends of the ride
-  return viewpoint == "T_ToTheBridge" or viewpoint:find("Elevator") and get("RotateCam.betweenLiftEnds")
+  if viewpoint:find("Elevator") or viewpoint == "T_DungeonDescent" then return get("RotateCam.betweenLiftEnds") end
+  return viewpoint == "T_ToTheBridge"
 end
 
 -- However the player came to a viewpoint, the eye is where it was the first time.
