@@ -42,6 +42,9 @@ REGISTER_STATE_HOOK(LabEnterMazeAnim);
 
 EXTEND(AnimationManager) {
     type.operation("LabEnterMazeAnimEndedToTure", [] { animator("labEnterMazeButtons").setBool("AnimEnded", true); });
+    type.operation("labEnterMazeSound", [](AnimationManager& self) {
+        if (self.playsForward()) self.thisAudioSource().play();
+    });
 }
 
 EXTEND(PathEvents) {
