@@ -47,10 +47,7 @@ std::string systemLanguage() {
 }
 
 void passOnMessages(Window& window) {
-    for (const std::string& message : store().takeMessages()) {
-        logLine(message);
-        window.tell(message);
-    }
+    for (const std::string& message : store().takeMessages()) window.tell(message);
 }
 
 /// A scene is not fit to be seen or heard until its first frame has restored it.

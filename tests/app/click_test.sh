@@ -45,6 +45,8 @@ await() {
     fail "the pixel at $1, $2 is $(pixel "$1" "$2"), not $3"
 }
 
+refused "OpenGL ES 3 is not available" env MESA_GLES_VERSION_OVERRIDE=2.0 "$program" --data "$work/data"
+
 "$program" --world "$work/world" --data "$work/data" --size ${width}x$height &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT

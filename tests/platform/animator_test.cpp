@@ -47,14 +47,14 @@ TEST(Animator, PlaysOnceAndThenOnlyCountsTime) {
     EXPECT_NEAR(world.animator.state().normalizedTime, 2, 1e-6);
 
     world.animator.play("Open");
-    EXPECT_TRUE(world.animator.isIn("Open") && anyAnimatorBusy());
+    EXPECT_TRUE(world.animator.isIn("Open") && world.animator.busy());
     world.step(30);
     EXPECT_NEAR(world.x(), 2, 1e-6);
     world.animator.play("Open");
     world.step(30);
     EXPECT_EQ(world.x(), 4);
     EXPECT_EQ(Journal::take(), "abc");
-    EXPECT_FALSE(anyAnimatorBusy());
+    EXPECT_FALSE(world.animator.busy());
 
     world.animator.object().setLocalX(9);
     world.step(60);
@@ -107,6 +107,17 @@ TEST(Animator, DeactivationResetsItUnlessItKeepsItsState) {
         EXPECT_EQ(world.x(), keep ? 4 : 0);
         EXPECT_EQ(world.animator.state().name, keep ? "Open" : "Idle");
     }
+}
+
+TEST(Animator, DeactivationAlsoResetsADisabledOne) {
+    Machine world(door);
+    world.animator.setBool("open", true);
+    world.step(5);
+    world.animator.setEnabled(false);
+    EXPECT_TRUE(world.animator.isIn("Open"));
+    named("Section").setActive(false);
+    EXPECT_TRUE(world.animator.isIn("Idle"));
+    EXPECT_FALSE(world.animator.getBool("open"));
 }
 
 TEST(Animator, WaitsWhileDisabledAndRemembersWhatItWasTold) {
@@ -210,6 +221,9 @@ TEST(Animator, RefusesMistakesWithTheirLine) {
         {"{tracks: {x: {soon: 1}}}", "soon"},
         {"{length: 1, events: {2: {Note: a}}}", "beyond"},
         {"{events: {0: Explode}}", "Explode"},
+        {"{events: {0: {Play: Nowhere}}}", "no state 'Nowhere'"},
+        {"{events: {0: {SetBool: [pressed, true]}}}", "no parameter 'pressed'"},
+        {"{events: {0: {SetActive: soon}}}", "soon"},
     };
     for (const auto& [state, reason] : cases) {
         EXPECT_THAT(World::refusal(machineWith("{states: {A: " + state + "}}"), materials),

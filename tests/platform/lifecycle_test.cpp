@@ -83,18 +83,18 @@ TEST(Lifecycle, SwitchingDuringAPassNeitherSkipsNorRepeatsAnyone) {
     takeNotes();
 
     b.on["update"] = [&] {
-        a.sleep();
-        b.sleep();
-        b.wake();
+        a.setEnabled(false);
+        b.setEnabled(false);
+        b.setEnabled(true);
         c.setEnabled(false);
         addProbe("new");
     };
     world.step();
-    EXPECT_EQ(takeNotes(), "a.update b.update c.disable new.create new.enable d.update new.first");
+    EXPECT_EQ(takeNotes(), "a.update b.update a.disable b.disable b.enable c.disable new.create new.enable d.update new.first");
 
-    b.on["update"] = [&] { a.wake(); };
+    b.on["update"] = [&] { a.setEnabled(true); };
     world.step(2);
-    EXPECT_EQ(takeNotes(), "b.update d.update new.update a.update b.update d.update new.update");
+    EXPECT_EQ(takeNotes(), "b.update a.enable d.update new.update a.update b.update d.update new.update");
 }
 
 TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrame) {

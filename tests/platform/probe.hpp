@@ -17,9 +17,6 @@ public:
     /// Notes "name.event".
     void note(const std::string& event);
 
-    using Component::sleep;
-    using Component::wake;
-
     void onCreate() override { note("create"); }
     void onEnable() override { note("enable"); }
     void onFirstFrame() override { note("first"); }

@@ -30,7 +30,8 @@ Routine threeSteps(Probe* probe) {
 }
 
 TEST_F(Time, DelaysAreWholeFramesHoweverLongTheGameHasRun) {
-    probe.sleep();
+    probe.setEnabled(false);
+    takeNotes();
     for (const auto& [delay, frames] : {std::pair{0.2, 12}, {0.2F, 12}, {0.1 + 0.2, 18}, {0.21, 13}, {0, 1}}) {
         world.step(10'007);
         probe.invoke("A", delay);

@@ -1,9 +1,14 @@
-// The window's arithmetic; tests/app/ runs the real program.
+// The window's arithmetic and events; tests/app/ runs the real program.
 #include "platform/host/window.hpp"
 
-#include <gtest/gtest.h>
+#include <SDL.h>
+#include <sys/stat.h>
 
+#include <fstream>
+
+#include "fixture.hpp"
 #include "platform/host/frame_clock.hpp"
+#include "platform/ui/input.hpp"
 
 namespace quendral {
 namespace {
@@ -32,6 +37,50 @@ TEST(Window, LetterboxesOutsideTheProportionsOfAPhone) {
     EXPECT_EQ(within(540, 1080), (std::array{0, 0, 540, 1080}));
     EXPECT_EQ(within(1000, 960), (std::array{230, 0, 540, 960}));
     EXPECT_EQ(within(450, 1200), (std::array{0, 100, 450, 1000}));
+}
+
+TEST(Window, GivesFingersInScreenPixelsAndCancelsThemWhenItLosesTheFocus) {
+    World world;
+    Window window(1080, 960, Display::Kind::Offscreen);  // The picture is the middle half.
+    const auto frameWith = [&](SDL_Event event) {
+        SDL_PushEvent(&event);
+        window.poll();
+        world.step();
+    };
+    const auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
+        frameWith({.tfinger = {.type = type, .fingerId = id, .x = x, .y = y}});
+    };
+
+    finger(SDL_FINGERDOWN, 5, 0.125F, 0.5F);
+    EXPECT_EQ(input().touchCount(), 0);
+
+    finger(SDL_FINGERDOWN, 7, 0.375F, 0.25F);
+    EXPECT_EQ(input().touch(0).phase, TouchPhase::Began);
+    EXPECT_THAT(input().touch(0).position, IsNear(Vec2(270, 1440)));
+    finger(SDL_FINGERDOWN, 8, 0.5F, 0.5F);
+    finger(SDL_FINGERMOTION, 7, 0.5F, 0.25F);
+    EXPECT_THAT(input().touch(0).delta, IsNear(Vec2(270, 0)));
+    EXPECT_EQ(input().touch(1).phase, TouchPhase::Stationary);
+    finger(SDL_FINGERUP, 7, 0.5F, 0.25F);
+    EXPECT_EQ(input().touch(0).phase, TouchPhase::Ended);
+
+    frameWith({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    EXPECT_EQ(input().touch(0).phase, TouchPhase::Cancelled);
+}
+
+TEST(OpenOutside, HandsTheAddressToTheDesktopAsOneUntouchedArgument) {
+    const TemporaryFolder desktop;
+    desktop.write("xdg-open", "#!/bin/sh\necho \"$# $1\" > \"$0.asked\"\n");
+    const std::string opener = desktop.path() + "/xdg-open";
+    chmod(opener.c_str(), S_IRWXU);
+    const std::string path = SDL_getenv("PATH");
+    SDL_setenv("PATH", desktop.path().c_str(), 1);
+    openOutside("https://example.org/?a=$(echo);b&c");
+    SDL_setenv("PATH", path.c_str(), 1);
+
+    std::string asked;
+    for (int tries = 0; tries < 1000 && !std::getline(std::ifstream(opener + ".asked"), asked); ++tries) SDL_Delay(10);
+    EXPECT_EQ(asked, "1 https://example.org/?a=$(echo);b&c");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "platform/host/capture.hpp"
 #include "platform/scene/camera.hpp"
 #include "platform/scene/engine.hpp"
-#include "stopwatch.hpp"
 
 namespace quendral {
 
@@ -56,14 +55,11 @@ void measureDrawing(const std::string& folder) {
     std::ofstream(folder + "/scene.yaml") << sceneText;
     Engine running({.worldFolder = folder, .dataFolder = folder + "/data"});
     running.loadSceneNow(0);
-    std::vector<double> samples(201);
-    for (double& sample : samples) {
-        running.step();
-        sample = secondsFor([] { captureScreen(width, height); });
-    }
+    running.step();
+    std::vector<double> samples = timeScreen(width, height, 201);
     std::ranges::sort(samples);
     const auto inView = [](const Renderer* thing) { return mainCamera()->sees(thing->object().position(), 0); };
-    fmt::print("{} objects in view at {}x{}, read back: median {:.1f} ms, best {:.1f} ms\n",
+    fmt::print("{} objects in view at {}x{}: median {:.1f} ms, best {:.1f} ms\n",
                std::ranges::count_if(Renderer::roster(), inView), width, height, samples[samples.size() / 2] * 1e3,
                samples[0] * 1e3);
 }

@@ -21,6 +21,12 @@ Volume boxAround(const Renderer& renderer) {
     return Volume::box(renderer.object(), bounds.center, bounds.size);
 }
 
+/// A cheap test that spares most shapes the exact ones.
+bool mayBeWithin(const Renderer& renderer, const Vec3& point, double distance) {
+    const WorldBox box = renderer.worldBox();
+    return glm::distance(box.center, point) <= distance + glm::length(box.size) / 2;
+}
+
 bool isCrossed(const Renderer& renderer, const Vec3& from, const Vec3& to) {
     const std::optional<double> distance = renderer.hit({from, glm::normalize(to - from)});
     return distance && *distance <= glm::distance(from, to);
@@ -53,6 +59,7 @@ void CollisionWatch::afterFrame() {
     }
     for (const Ref<Renderer>& renderer : nearby_) {
         if (!renderer || !renderer->running() || renderer->surface().blend != Blend::Opaque) continue;
+        if (!mayBeWithin(*renderer, now, walked ? glm::distance(*before, now) : 0)) continue;
         if (walked && isCrossed(*renderer, *before, now)) {
             note(*renderer, "passed through");
         } else if (encloses(*renderer, now)) {
@@ -66,6 +73,7 @@ void CollisionWatch::gatherNearby(const Camera& camera) {
     framesSinceGathering_ = 0;
     nearby_.clear();
     for (Renderer* renderer : Renderer::roster()) {
+        if (!mayBeWithin(*renderer, gatheredAt_, gatheringRadius)) continue;
         const Object& object = renderer->object();
         if (!camera.cullingMask.has(object.layer) || object.isWithin(camera.object())) continue;
         const Vec3 nearest = boxAround(*renderer).nearestPoint(gatheredAt_);

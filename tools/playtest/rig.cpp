@@ -15,6 +15,9 @@ namespace quendral {
 
 namespace {
 
+constexpr std::string_view curtainTag = "Curtain";
+constexpr std::string_view liftClass = "ElevatorMove";
+
 Value fieldOf(const Component* component, std::string_view name) {
     const Field* field = component ? component->findField(name) : nullptr;
     return field ? field->show() : Value{};
@@ -43,15 +46,20 @@ bool isCarriedByAClip(const Object& object) {
 }
 
 bool isDrawnCurtain(const Object& object) {
-    if (object.tag != "Curtain" || !object.activeInHierarchy()) return false;
+    if (object.tag != curtainTag || !object.activeInHierarchy()) return false;
     const Canvas* canvas = canvasOf(object);
     return !canvas || canvas->shown();
 }
 
 bool isTravellingLift(const Object& object) {
-    const Component* lift = object.find("ElevatorMove");
+    const Component* lift = object.find(liftClass);
     return lift && lift->running() && isSet(fieldOf(lift, "activate"));
 }
+
+/// Picked out once for each scene, since settling asks after them in every frame.
+struct Watched : System {
+    std::vector<Ref<Object>> objects;
+};
 
 void collect(const std::vector<Object*>& objects, std::vector<Object*>& result) {
     for (Object* object : objects) {
@@ -102,6 +110,14 @@ std::string whereabouts() {
     return text;
 }
 
+void surveyScene() {
+    std::vector<Ref<Object>>& watched = engine().system<Watched>().objects;
+    watched.clear();
+    for (Object* object : everyObject()) {
+        if (object->tag == curtainTag || object->find(liftClass)) watched.emplace_back(object);
+    }
+}
+
 std::string whatIsGoingOn() {
     if (engine().loading()) return "a scene is loading";
     if (const Component* rig = scene().instance(rigClass)) {
@@ -112,7 +128,8 @@ std::string whatIsGoingOn() {
     }
     if (isSet(gameField("ItemManager", "realEnableOrDisable"))) return "an item is flying to the inventory";
     if (isSet(gameField("ItemManager", "realUseEnableOrDisable"))) return "an item is flying to its place";
-    for (const Object* object : everyObject()) {
+    for (const Ref<Object>& object : engine().system<Watched>().objects) {
+        if (!object) continue;
         if (isDrawnCurtain(*object)) return "the screen is covered by " + object->name;
         if (isTravellingLift(*object)) return "the lift " + object->name + " is travelling";
     }

@@ -25,6 +25,8 @@ LayerMask tapLayers();
 
 /// The scene, the viewpoint, and whatever of the rig's state keeps a touch from counting.
 std::string whereabouts();
+/// Finds the curtains and lifts of a scene that has just been loaded.
+void surveyScene();
 /// The walk, flight, load, ride or cut-scene that is going on; empty when there is none.
 std::string whatIsGoingOn();
 

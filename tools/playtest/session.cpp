@@ -17,7 +17,7 @@ constexpr double longestSettling = 600;
 }  // namespace
 
 Session::Session(PlaytestOptions options) : options_(std::move(options)) {
-    if (!options_.shotsFolder.empty()) shots_.emplace(options_.shotsFolder);
+    if (!options_.shotsFolder.empty()) shots_.emplace(options_.shotsFolder, options_.timing);
 }
 
 void Session::launch(const std::string& language) {
@@ -41,8 +41,10 @@ void Session::enter(const std::string& sceneName) {
     const std::vector<std::string>& names = engine_->sceneNames();
     const auto found = std::ranges::find(names, sceneName);
     if (found == names.end()) fail("there is no scene \"{}\", only {}", sceneName, fmt::join(names, ", "));
+    const Stopwatch watch;
     engine_->loadSceneNow(static_cast<int>(found - names.begin()));
-    step();
+    finishLoad(watch);
+    afterFrame();
 }
 
 void Session::requireLaunch() const {
@@ -53,12 +55,28 @@ void Session::step() {
     if (!running()) return;
     const bool wasLoading = engine_->loading();
     const Stopwatch watch;
+    stepEngine();
+    if (wasLoading && !engine_->loading()) finishLoad(watch);
+    afterFrame();
+}
+
+/// Like the player, a script never sees a scene before its first frame has set it up.
+void Session::finishLoad(const Stopwatch& sinceItBegan) {
+    stepEngine();
+    slowestLoad_.offer(sinceItBegan.seconds(), scene().name());
+    surveyScene();
+}
+
+void Session::stepEngine() {
+    if (!running()) return;
+    const Stopwatch watch;
     engine_->step();
-    if (options_.timing) steps_.add(watch);
+    if (options_.timing) steps_.add(watch.seconds());
     ++frames_;
     checkFaults();
-    // Like the player, a script never sees a scene before its first frame has set it up.
-    if (wasLoading && !engine_->loading()) return step();
+}
+
+void Session::afterFrame() {
     if (shots_) shots_->afterFrame();
     if (collisions_) collisions_->afterFrame();
 }
@@ -110,7 +128,11 @@ void Session::printTiming() const {
                    durations.percentile(99) * 1000);
     };
     print("step", steps_);
-    if (shots_) print("draw", shots_->drawing());
+    fmt::print("slowest_load_ms: {:.1f}\nslowest_load: {}\n", slowestLoad_.seconds * 1000, slowestLoad_.place);
+    if (!shots_) return;
+    print("draw", shots_->drawing());
+    const Longest& view = shots_->heaviestView();
+    fmt::print("heaviest_view_ms: {:.1f}\nheaviest_view: {}\n", view.seconds * 1000, view.place);
 }
 
 }  // namespace quendral

@@ -49,6 +49,9 @@ public:
 
 private:
     void enter(const std::string& sceneName);
+    void stepEngine();
+    void finishLoad(const Stopwatch& sinceItBegan);
+    void afterFrame();
 
     PlaytestOptions options_;
     std::vector<std::string> faults_;
@@ -60,6 +63,7 @@ private:
     int frames_ = 0;
     Stopwatch wallClock_;
     Durations steps_;
+    Longest slowestLoad_;
 };
 
 }  // namespace quendral

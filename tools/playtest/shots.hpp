@@ -12,16 +12,22 @@ void saveScreen(const std::string& path);
 
 class ArrivalShots {
 public:
-    explicit ArrivalShots(std::string folder) : folder_(std::move(folder)) {}
+    /// With `timed` it also times steady frames in every direction that a viewpoint can look in.
+    ArrivalShots(std::string folder, bool timed) : folder_(std::move(folder)), timed_(timed) {}
 
     void afterFrame();
     const Durations& drawing() const { return drawing_; }
+    const Longest& heaviestView() const { return heaviestView_; }  ///< By the median of its frames.
 
 private:
+    void timeView(const std::string& place);
+
     std::string folder_;
+    bool timed_;
     std::set<std::string> visited_;
     int quietFrames_ = 0;
     Durations drawing_;
+    Longest heaviestView_;
 };
 
 }  // namespace quendral

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace quendral {
@@ -17,7 +18,10 @@ private:
 
 class Durations {
 public:
-    void add(const Stopwatch& watch) { seconds_.push_back(watch.seconds()); }
+    Durations() = default;
+    explicit Durations(std::vector<double> seconds) : seconds_(std::move(seconds)) {}
+
+    void add(double seconds) { seconds_.push_back(seconds); }
 
     double percentile(std::size_t percent) const {
         if (seconds_.empty()) return 0;
@@ -28,6 +32,16 @@ public:
 
 private:
     std::vector<double> seconds_;
+};
+
+/// The longest that a piece of work took, and where.
+struct Longest {
+    double seconds = 0;
+    std::string place;
+
+    void offer(double taken, const std::string& where) {
+        if (taken > seconds) *this = {taken, where};
+    }
 };
 
 }  // namespace quendral

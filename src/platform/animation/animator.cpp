@@ -19,7 +19,22 @@ struct Animators : System {
 
 Animators& animators() { return engine().system<Animators>(); }
 
+/// An operation's argument that the animator must know.
+template <bool (Animator::*Has)(std::string_view) const> struct KnownName : std::string {};
+using StateName = KnownName<&Animator::hasState>;
+using ParameterName = KnownName<&Animator::hasParameter>;
+
 }  // namespace
+
+template <bool (Animator::*Has)(std::string_view) const> struct Codec<KnownName<Has>> {
+    static KnownName<Has> read(const Value& name, const Scope& scope) {
+        if (!(scope.from->get<Animator>().*Has)(name.text())) {
+            const std::string kind = std::is_same_v<KnownName<Has>, StateName> ? "state" : "parameter";
+            name.refuse("the animator of " + scope.from->name + " has no " + kind + " '" + name.text() + "'");
+        }
+        return {name.text()};
+    }
+};
 
 struct Animator::Machine {
     explicit Machine(Animator& animator) : owner(animator) {}
@@ -166,9 +181,11 @@ void Animator::onLoaded() {
 
 void Animator::onEnable() { machine_->wake(); }
 
-void Animator::onDisable() {
+void Animator::onDisable() { machine_->catchUp(); }
+
+void Animator::onDeactivate() {
+    if (keepState) return;
     machine_->catchUp();
-    if (keepState || object().activeInHierarchy()) return;
     for (Parameter& parameter : machine_->parameters) parameter.value = parameter.initial;
     for (AnimatorLayer& layer : machine_->layers) layer.reset();
 }
@@ -220,6 +237,10 @@ bool Animator::isIn(std::string_view state, int layer) const {
 
 bool Animator::hasState(std::string_view state) const { return machine_->find(state, -1).state != nullptr; }
 
+bool Animator::hasParameter(std::string_view parameter) const {
+    return std::ranges::find(machine_->parameters, parameter, &Parameter::name) != machine_->parameters.end();
+}
+
 bool Animator::busy() const {
     return running() && speed > 0 && std::ranges::any_of(machine_->layers, &AnimatorLayer::busy);
 }
@@ -234,15 +255,11 @@ void stepAnimators() {
     std::erase_if(all.awake, [](const Ref<Animator>& each) { return !each || !each->machine_->staysAwake(); });
 }
 
-bool anyAnimatorBusy() {
-    return std::ranges::any_of(animators().awake, [](const Ref<Animator>& each) { return each && each->busy(); });
-}
-
 REGISTER(Animator) {
-    type.operation("Play", [](Animator& animator, const std::string& state) { animator.play(state, -1, 0); });
-    type.operation("SetBool", [](Animator& animator, const std::string& name, bool on) { animator.setBool(name, on); });
-    type.operation("SetInt", [](Animator& animator, const std::string& name, int to) { animator.setInt(name, to); });
-    type.operation("SetTrigger", [](Animator& animator, const std::string& name) { animator.setTrigger(name); });
+    type.operation("Play", [](Animator& animator, const StateName& state) { animator.play(state, -1, 0); });
+    type.operation("SetBool", [](Animator& animator, const ParameterName& name, bool on) { animator.setBool(name, on); });
+    type.operation("SetInt", [](Animator& animator, const ParameterName& name, int to) { animator.setInt(name, to); });
+    type.operation("SetTrigger", [](Animator& animator, const ParameterName& name) { animator.setTrigger(name); });
 }
 
 }  // namespace quendral

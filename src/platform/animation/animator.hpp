@@ -42,11 +42,13 @@ public:
     bool inTransition(int layer = 0) const;
     bool isIn(std::string_view state, int layer = 0) const;
     bool hasState(std::string_view state) const;
+    bool hasParameter(std::string_view parameter) const;
     /// A clip with tracks or events is on its way to its end.
     bool busy() const;
 
     void onLoaded() override;
     void onEnable() override;
+    void onDeactivate() override;
     void onDisable() override;
 
 private:
@@ -57,6 +59,5 @@ private:
 
 /// The turn of every animator that has something to do.
 void stepAnimators();
-bool anyAnimatorBusy();
 
 }  // namespace quendral

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/host/display.hpp"
@@ -67,6 +68,20 @@ Bitmap captureScreen(int width, int height) { return capture(width, height, pain
 
 Bitmap captureCamera(const Camera& camera, int width, int height) {
     return capture(width, height, [&camera](Gpu& gpu, const PixelRect& rect) { paintCamera(gpu, camera, rect); });
+}
+
+std::vector<double> timeScreen(int width, int height, int frames) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> seconds;
+    capture(width, height, [&](Gpu& gpu, const PixelRect& rect) {
+        for (int frame = 0; frame <= frames; ++frame) {
+            const Clock::time_point start = Clock::now();
+            paintScreen(gpu, rect);
+            glFinish();
+            if (frame > 0) seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+    });
+    return seconds;
 }
 
 }  // namespace quendral

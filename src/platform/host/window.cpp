@@ -25,7 +25,7 @@ PixelRect screenWithin(int width, int height) {
     return {(width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight};
 }
 
-Window::Window(int width, int height) : display_(Display::Kind::Shown, width, height) {
+Window::Window(int width, int height, Display::Kind kind) : display_(kind, width, height) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -17,7 +17,7 @@ PixelRect screenWithin(int width, int height);
 class Window {
 public:
     /// Throws as Display does.
-    Window(int width, int height);
+    Window(int width, int height, Display::Kind kind = Display::Kind::Shown);
     /// As large as suits the desktop.
     Window();
 

@@ -14,6 +14,7 @@ using Kind = Value::Kind;
 
 struct LoadedNames : System {
     ObjectNames names;
+    std::vector<std::pair<Call, const Operation*>> uncheckedCalls;
 };
 
 AnyRef requirePart(Object& object, std::string_view className, const Value& reference) {
@@ -33,23 +34,24 @@ AnyRef convertHandle(const Value& handle, std::string_view className) {
     return target;
 }
 
-/// Fills in the call's target and gives the number of arguments that its operation takes.
-std::size_t aim(Call& call, const Value& target, const Scope& scope) {
+/// Fills in the call's target and gives its operation.
+const Operation& aim(Call& call, const Value& target, const Scope& scope) {
+    static const Operation setActive{.arguments = 1, .check = checkArguments<bool>};
     const ClassInfo* type = ClassInfo::find(target.text());
     if (type && type->singleton) {
         if (const Operation* operation = type->findOperation(call.operation)) {
             call.className = type->name;
-            return operation->arguments;
+            return *operation;
         }
     }
     Object* object = findObject(target, scope.from);
     if (!object && !(type && type->singleton)) target.refuse("there is no object or singleton '" + target.text() + "'");
     if (object) {
         call.target = object;
-        if (call.operation == "SetActive") return 1;
+        if (call.operation == "SetActive") return setActive;
         for (const Component* component : object->components()) {
             if (const Operation* operation = component->type().findOperation(call.operation))
-                return operation->arguments;
+                return *operation;
         }
     }
     target.refuse("'" + (object ? object->name : type->name) + "' has no operation '" + call.operation + "'");
@@ -58,6 +60,8 @@ std::size_t aim(Call& call, const Value& target, const Scope& scope) {
 }  // namespace
 
 ObjectNames& objectNames() { return engine().system<LoadedNames>().names; }
+
+void forgetNames() { engine().system<LoadedNames>() = {}; }
 
 Object* findObject(const Value& reference, Object* from) {
     if (Object* object = objectNames().find(reference, from)) return object;
@@ -93,7 +97,8 @@ Call Codec<Call>::read(const Value& value, const Scope& scope) {
     const std::size_t dot = written.rfind('.');
     call.operation = written.substr(dot + 1);
     const Value target = dot == std::string::npos ? "." : written.substr(0, dot);
-    const std::size_t wanted = aim(call, target.withOrigin(value.origin()), scope);
+    const Operation& operation = aim(call, target.withOrigin(value.origin()), scope);
+    const std::size_t wanted = operation.arguments;
 
     call.arguments = given.oneOrMany();
     // A single argument may itself be a list, such as a vector, or nothing.
@@ -102,7 +107,16 @@ Call Codec<Call>::read(const Value& value, const Scope& scope) {
         value.refuse("'" + call.operation + "' takes " + std::to_string(wanted) + " argument(s), not " +
                      std::to_string(call.arguments.size()));
     }
+    if (wanted > 0) engine().system<LoadedNames>().uncheckedCalls.emplace_back(call, &operation);
     return call;
+}
+
+void checkCallArguments() {
+    for (const auto& [call, operation] : std::exchange(engine().system<LoadedNames>().uncheckedCalls, {})) {
+        const Component* singleton = scene().instance(call.className);
+        Object* receiver = singleton ? &singleton->object() : static_cast<Object*>(call.target.target());
+        operation->check(call.arguments, {receiver});
+    }
 }
 
 }  // namespace quendral

@@ -67,7 +67,7 @@ Referable* namesakeOf(const Field& field) {
 class Builder {
 public:
     void build(const ScenePlan& plan) {
-        objectNames() = {};
+        forgetNames();
         for (const PlannedObject* root : plan.roots) create(*root, nullptr);
         placeObjects(objects_);
 
@@ -81,6 +81,7 @@ public:
         }
         forEachPart([this](const Part& part) { bindByName(*part.component); });
         forEachPart([](const Part& part) { part.component->onLoaded(); });
+        checkCallArguments();
     }
 
 private:

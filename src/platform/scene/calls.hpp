@@ -7,7 +7,7 @@ namespace quendral {
 
 /// Written "Target.Operation" or {Target.Operation: arguments}. The target is a singleton's class, found at
 /// each call, or an object, whose components are asked; without one it is the object that holds the call.
-/// Every object also answers to SetActive. Names and argument counts are checked at load.
+/// Every object also answers to SetActive. Names and arguments are checked at load.
 struct Call {
     AnyRef target;
     std::string className;

@@ -29,9 +29,16 @@
 
 namespace quendral {
 
+template <class... Args> void checkArguments(const Value::List& arguments, [[maybe_unused]] const Scope& scope) {
+    [[maybe_unused]] auto next = arguments.begin();
+    (static_cast<void>(Codec<Args>::read(*next++, scope)), ...);
+}
+
 struct Operation {
     std::size_t arguments = 0;
     std::function<void(Component&, const Value::List&)> run;
+    /// Refuses the arguments that `run` would.
+    void (*check)(const Value::List& arguments, const Scope& scope) = checkArguments<>;
 };
 
 class ClassInfo {
@@ -155,7 +162,7 @@ private:
             std::invoke(body, static_cast<T&>(self),
                         Codec<std::decay_t<Args>>::read(arguments[Index], Scope{&self.object()})...);
         };
-        info_.addOperation(name, {sizeof...(Args), run});
+        info_.addOperation(name, {sizeof...(Args), run, checkArguments<std::decay_t<Args>...>});
     }
 
     ClassInfo& info_ = ClassInfo::entry(typeName<T>());

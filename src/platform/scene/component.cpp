@@ -65,15 +65,6 @@ void Component::stopAllRoutines() {
     if (life_.startedRoutines) scheduler().stopRoutines(*this);
 }
 
-void Component::sleep() {
-    life_.asleep = true;
-    if (life_.listed) lifecycle().relist(*this);
-}
-
-void Component::wake() {
-    if (std::exchange(life_.asleep, false) && life_.on) lifecycle().relist(*this);
-}
-
 Extension& Component::extension(std::string_view name) {
     auto extension = extensions_.begin();
     for (const ClassInfo* type = type_; type; type = type->base) {

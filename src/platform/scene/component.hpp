@@ -49,6 +49,7 @@ public:
     virtual void update() {}
     virtual void animate() {}  ///< The turn of animators and path followers.
     virtual void lateUpdate() {}
+    virtual void onDeactivate() {}  ///< Its object goes inactive; before onDisable, and also when disabled.
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onSceneLoaded() {}  ///< After each load's creation hooks; also for those that outlived it.
@@ -63,11 +64,6 @@ public:
     virtual void onPointerExit() {}
     virtual void onBecameVisible() {}
     virtual void onBecameInvisible() {}
-
-protected:
-    /// While it sleeps it gets no per-frame hooks and costs nothing. Both are cheap to repeat.
-    void sleep();
-    void wake();
 
 private:
     friend class ClassInfo;
@@ -84,7 +80,6 @@ private:
         bool created = false;
         bool on = false;  ///< The last of onEnable and onDisable was onEnable.
         bool hadFirstFrame = false;
-        bool asleep = false;
         bool listed = false;  ///< In the lists of per-frame hooks.
         bool ending = false;
         bool startedRoutines = false;

@@ -58,7 +58,7 @@ void Lifecycle::refresh(const std::vector<Component*>& components) {
 
 void Lifecycle::relist(Component& component) {
     auto& life = component.life_;
-    const bool listed = life.on && life.hadFirstFrame && !life.asleep;
+    const bool listed = life.on && life.hadFirstFrame;
     if (std::exchange(life.listed, listed) == listed) return;
     const Rank rank = rankOf(component);
     for (int phase = 0; phase < PhaseCount; ++phase) {

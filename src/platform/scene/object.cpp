@@ -21,7 +21,10 @@ void Object::refreshActivity() {
     std::vector<Component*> affected;
     spreadActivity(affected);
     if (!activeInHierarchy_) {
-        for (Component* component : affected) component->stopAllRoutines();
+        for (Component* component : affected) {
+            component->stopAllRoutines();
+            component->onDeactivate();
+        }
     }
     lifecycle().refresh(affected);
 }
