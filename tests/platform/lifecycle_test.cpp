@@ -90,7 +90,8 @@ TEST(Lifecycle, SwitchingDuringAPassNeitherSkipsNorRepeatsAnyone) {
         addProbe("new");
     };
     world.step();
-    EXPECT_EQ(takeNotes(), "a.update b.update a.disable b.disable b.enable c.disable new.create new.enable d.update new.first");
+    EXPECT_EQ(takeNotes(),
+              "a.update b.update a.disable b.disable b.enable c.disable new.create new.enable d.update new.first");
 
     b.on["update"] = [&] { a.setEnabled(true); };
     world.step(2);

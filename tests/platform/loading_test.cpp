@@ -297,6 +297,8 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {"{Gadget: {calls: Workshop.Grow}}", "no operation 'Grow'"},
         {"{Gadget: {calls: Nobody.Grow}}", "no object or singleton"},
         {"{Gadget: {calls: {Workshop.Add: 1}}}", "takes 2"},
+        {"{Gadget: {calls: {Workshop.Add: [1, many]}}}", "many"},
+        {"{Gadget: {calls: {Aim: Nobody}}}", "no object 'Nobody'"},
     };
     for (const auto& [entry, reason] : cases) {
         const std::string text =

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "failure.hpp"
+#include "platform/scene/scene.hpp"
 #include "rig.hpp"
 
 namespace quendral {

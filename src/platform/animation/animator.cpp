@@ -257,7 +257,8 @@ void stepAnimators() {
 
 REGISTER(Animator) {
     type.operation("Play", [](Animator& animator, const StateName& state) { animator.play(state, -1, 0); });
-    type.operation("SetBool", [](Animator& animator, const ParameterName& name, bool on) { animator.setBool(name, on); });
+    type.operation("SetBool",
+                   [](Animator& animator, const ParameterName& name, bool on) { animator.setBool(name, on); });
     type.operation("SetInt", [](Animator& animator, const ParameterName& name, int to) { animator.setInt(name, to); });
     type.operation("SetTrigger", [](Animator& animator, const ParameterName& name) { animator.setTrigger(name); });
 }

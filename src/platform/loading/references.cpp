@@ -50,8 +50,7 @@ const Operation& aim(Call& call, const Value& target, const Scope& scope) {
         call.target = object;
         if (call.operation == "SetActive") return setActive;
         for (const Component* component : object->components()) {
-            if (const Operation* operation = component->type().findOperation(call.operation))
-                return *operation;
+            if (const Operation* operation = component->type().findOperation(call.operation)) return *operation;
         }
     }
     target.refuse("'" + (object ? object->name : type->name) + "' has no operation '" + call.operation + "'");

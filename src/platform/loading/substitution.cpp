@@ -153,7 +153,9 @@ Value substitute(const Value& value, Variables& variables) { return changed(valu
 Value merged(const Value& base, const Value& patch) {
     if (base.is(Kind::Map) && patch.is(Kind::Nothing)) return base;
     if (!base.is(Kind::Map) || !patch.is(Kind::Map)) return patch;
-    Value::Map entries = base.map();
+    Value::Map entries;
+    entries.reserve(base.map().size() + patch.map().size());
+    entries = base.map();
     for (const auto& entry : patch.map()) {
         const auto found = std::ranges::find(entries, entry.first, &Value::Map::value_type::first);
         if (found == entries.end()) {

@@ -9,6 +9,7 @@
 namespace quendral {
 namespace {
 
+constexpr std::size_t usualCount = 7;  // A renderer's, of which a scene has thousands.
 constexpr std::size_t longestUnindexed = 24;
 
 struct StaticEntry {
@@ -31,7 +32,7 @@ struct Fields::Index {
     std::unordered_map<std::string_view, const Field*> byName;
 };
 
-Fields::Fields() = default;
+Fields::Fields() { fields_.reserve(usualCount); }
 Fields::~Fields() = default;
 
 const Field* Fields::findField(std::string_view name) const {

@@ -62,7 +62,8 @@ double Value::number() const {
 }
 
 int Value::integer() const {
-    const bool whole = number_ == std::floor(number_) && std::abs(number_) <= std::numeric_limits<int>::max();
+    const bool whole = number_ == std::floor(number_) && number_ >= std::numeric_limits<int>::min() &&
+                       number_ <= std::numeric_limits<int>::max();
     if (!is(Kind::Number) || !whole) refuseAsNot(*this, "a whole number");
     return static_cast<int>(number_);
 }
