@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x3.hpp>
 #include <stdexcept>
 
 #include "platform/host/shaders.hpp"
@@ -68,15 +69,15 @@ void Program::setView(const View& view) {
 }
 
 void Program::setLamps(const View& view) {
-    std::array<glm::vec4, mostLights> places{};
-    std::array<glm::vec3, mostLights> colors{};
-    for (std::size_t index = 0; index < view.lights.size(); ++index) {
+    glm::mat<mostLights, 4, float> places(0);
+    glm::mat<mostLights, 3, float> colors(0);
+    for (int index = 0; index < std::ssize(view.lights); ++index) {
         const Light& light = *view.lights[index];
         places[index] = Vec4(light.object().position() - view.eye, 1 / (light.range * light.range));
         colors[index] = Vec3(light.color) * light.intensity;
     }
-    glUniform4fv(location("lampPlace"), mostLights, &places[0].x);
-    glUniform3fv(location("lampColor"), mostLights, &colors[0].x);
+    glUniformMatrix4fv(location("lampPlaces"), 1, GL_TRUE, &places[0].x);
+    glUniformMatrix3x4fv(location("lampColors"), 1, GL_TRUE, &colors[0].x);
 }
 
 void Program::setScreen(const Surface& surface) {

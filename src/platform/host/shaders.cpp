@@ -1,5 +1,6 @@
 // One shader for every surface, trimmed by its features, and one for the sky. Colours leave multiplied by alpha,
-// so that additive and covering pieces share one way of blending.
+// so that additive and covering pieces share one way of blending. A software rasteriser reads a uniform anew for
+// every few pixels, so what most pixels need many of, the lamps and the sky's colours, comes as flat varyings.
 #include "platform/host/shaders.hpp"
 
 #include <array>
@@ -26,6 +27,16 @@ constexpr const char* surfaceVaryings = R"(
 VARYING vec3 position, normal, light;
 VARYING vec2 place, patternPlace;
 flat VARYING vec4 color, color2, finish, face;
+#ifdef LAMPLIT
+flat VARYING mat4 places;    // A column for x, y, z and one over the range squared; a row for each lamp.
+flat VARYING mat3x4 colors;
+#endif
+)";
+
+constexpr const char* skyVaryings = R"(
+VARYING vec3 ray;
+flat VARYING vec3 overhead, lowDown, haze, sun;
+flat VARYING vec4 state;
 )";
 
 constexpr const char* surfaceVertex = R"(
@@ -41,6 +52,8 @@ layout(location = 8) in vec4 ownColor;
 layout(location = 9) in vec4 ownColor2;
 layout(location = 10) in vec4 ownFinish;
 layout(location = 11) in vec4 mapping;
+uniform mat4 lampPlaces;
+uniform mat3x4 lampColors;
 
 void main() {
     mat3 axes = mat3(axisX.xyz, axisY.xyz, axisZ.xyz);
@@ -63,6 +76,10 @@ void main() {
     patternPlace = mapping.x > 0.0 ? (onFace + 0.5) * face.xy * mapping.x + vec2(0.0, mapping.y)
                                    : mat2(turn, -turn.y, turn.x) * onFace + 0.5;
 #endif
+#ifdef LAMPLIT
+    places = lampPlaces;
+    colors = lampColors;
+#endif
 #ifdef LIT
     float sunward = dot(normal, toSun);
     light = mix(ambientEquator, normal.y > 0.0 ? ambientSky : ambientGround, abs(normal.y));
@@ -76,8 +93,6 @@ void main() {
 
 constexpr const char* surfaceFragment = R"(
 uniform sampler2D pattern, picture, content;
-uniform vec4 lampPlace[4];  // w is one over the range squared.
-uniform vec3 lampColor[4];
 uniform vec4 pictureTint, contentTint, contentFrame, contentClip, spot;
 out vec4 pixel;
 
@@ -105,17 +120,15 @@ float edgeShade(float away) {
     return 1.0 - shade + 0.42 * max(max(ridge.x, ridge.y), 0.0) * bevel / blurred;
 }
 
+#ifdef LAMPLIT
 vec3 lamplight(vec3 facing) {
-    vec3 sum = vec3(0.0);
-    for (int lamp = 0; lamp < 4; ++lamp) {
-        vec3 toLamp = lampPlace[lamp].xyz - position;
-        float squared = dot(toLamp, toLamp) + 1e-4;
-        float reach = max(1.0 - squared * lampPlace[lamp].w, 0.0);
-        float lean = max(dot(facing, toLamp) * inversesqrt(squared) * 0.75 + 0.25, 0.0);
-        sum += lampColor[lamp] * (reach * reach * lean);
-    }
-    return sum;
+    mat3x4 toLamps = mat3x4(places[0] - position.x, places[1] - position.y, places[2] - position.z);
+    vec4 squared = toLamps[0] * toLamps[0] + toLamps[1] * toLamps[1] + toLamps[2] * toLamps[2] + 1e-4;
+    vec4 reach = max(1.0 - squared * places[3], 0.0);
+    vec4 lean = max(toLamps * (0.75 * facing) * inversesqrt(squared) + 0.25, 0.0);
+    return (reach * reach * lean) * colors;
 }
+#endif
 
 void main() {
     float away = length(position);
@@ -167,9 +180,15 @@ void main() {
 
 constexpr const char* skyVertex = R"(
 layout(location = 0) in vec3 corner;
-out vec3 ray;
+uniform vec3 zenith, horizon;
+uniform vec4 heavens;  // The cosine and sine of its turn, the sun's brightness, and how much of the sky shows.
 
 void main() {
+    overhead = zenith;
+    lowDown = horizon;
+    haze = fogColor;
+    sun = toSun;
+    state = heavens;
     ray = viewAxes * vec3(2.0 * corner.xy * lens.xy, 1.0);
     gl_Position = vec4(2.0 * corner.xy, 1.0, 1.0);
 }
@@ -177,23 +196,20 @@ void main() {
 
 constexpr const char* skyFragment = R"(
 uniform sampler2D pattern;
-uniform vec3 zenith, horizon;
-uniform vec4 heavens;  // The cosine and sine of its turn, the sun's brightness, and how much of the sky shows.
 uniform float drift;
-in vec3 ray;
 out vec4 pixel;
 
 void main() {
     vec3 look = normalize(ray);
     float up = max(look.y, 0.0);
-    vec2 turned = mat2(heavens.xy, -heavens.y, heavens.x) * look.xz;
-    vec3 paint = mix(zenith, horizon, (1.0 - up) * (1.0 - up) * (1.0 - up));
-    float sunward = max(dot(look, toSun), 0.0);
+    vec2 turned = mat2(state.xy, -state.y, state.x) * look.xz;
+    vec3 paint = mix(overhead, lowDown, (1.0 - up) * (1.0 - up) * (1.0 - up));
+    float sunward = max(dot(look, sun), 0.0);
     float glare = 0.012 / (1.02 - sunward) + smoothstep(0.9990, 0.9994, sunward);
-    paint += vec3(1.0, 0.92, 0.75) * (glare * heavens.z);
+    paint += vec3(1.0, 0.92, 0.75) * (glare * state.z);
 #ifdef PATTERNED
     vec2 cloud = textureLod(pattern, turned * (0.24 / (up + 0.22)) + drift, 0.0).rg;
-    paint = mix(paint, mix(horizon * 0.8, 0.5 * horizon + 0.58, cloud.r), cloud.g * min(5.0 * up, 1.0));
+    paint = mix(paint, mix(lowDown * 0.8, 0.5 * lowDown + 0.58, cloud.r), cloud.g * min(5.0 * up, 1.0));
 #endif
 #ifdef STARRY
     vec3 point = vec3(turned, look.y) * 90.0;
@@ -202,7 +218,7 @@ void main() {
     float star = max(fract((chance.x + chance.y) * chance.z) * 12.0 - 11.0, 0.0);
     paint += star * smoothstep(0.3, 0.05, length(fract(point) - 0.5));
 #endif
-    pixel = vec4(mix(fogColor, paint, smoothstep(0.0, 0.2, up) * heavens.w), 1.0);
+    pixel = vec4(mix(haze, paint, smoothstep(0.0, 0.2, up) * state.w), 1.0);
 }
 )";
 
@@ -211,7 +227,7 @@ std::string preamble(unsigned features, const std::string& varying) {
     for (std::size_t bit = 0; bit < featureNames.size(); ++bit) {
         if (features >> bit & 1U) source.append("#define ").append(featureNames[bit]).append("\n");
     }
-    return source + frame + (features & Sky ? "" : surfaceVaryings);
+    return source + frame + (features & Sky ? skyVaryings : surfaceVaryings);
 }
 
 }  // namespace
