@@ -116,10 +116,6 @@ TEST(Button, EveryDownHasItsUpAndOnlyALiftOnItClicks) {
     world.step(2);
     EXPECT_EQ(log.take(), "down up ");
     EXPECT_EQ(drawn().at(0).color.r, 1);
-
-    named<Button>("Key").interactable = false;
-    swipe(world, middle, middle);
-    EXPECT_EQ(log.take(), "");
 }
 
 TEST(PagingView, TurnsSnapsAndClips) {

@@ -14,14 +14,14 @@ void Button::onLoaded() {
 }
 
 void Button::press() {
-    if (!interactable || !running()) return;
+    if (!running()) return;
     pressed_ = true;
     run(down);
 }
 
 void Button::release(bool clicked) {
     if (!std::exchange(pressed_, false)) return;
-    clicked = clicked && interactable && running();
+    clicked = clicked && running();
     run(up);
     if (clicked) run(click);
 }

@@ -8,8 +8,7 @@ namespace quendral {
 
 class Button : public Component {
 public:
-    FIELD(bool, interactable, true);  ///< When clear it still hides what lies beneath from the pointer.
-    FIELD(Vec2, size);                ///< By default its image's.
+    FIELD(Vec2, size);  ///< By default its image's.
     FIELD(Color, pressedTint, 0.7, 0.7, 0.7, 1);
     FIELD(Calls, down);
     FIELD(Calls, up);     ///< Follows every `down`, wherever and however the touch ends.
