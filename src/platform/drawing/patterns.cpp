@@ -166,15 +166,16 @@ constexpr std::array<PatternStyle, 24> styles{{
 
 const PatternStyle& styleOf(Pattern pattern) { return styles[static_cast<std::size_t>(pattern)]; }
 
-std::vector<std::uint8_t> paintPattern(Pattern pattern) {
-    std::vector<std::uint8_t> bytes(std::size_t{4} * patternPixels * patternPixels);
+Bitmap paintPattern(Pattern pattern) {
+    Bitmap bitmap(patternPixels, patternPixels);
+    std::vector<std::uint8_t>& bytes = bitmap.pixels;
     for (std::size_t pixel = 0; pixel < bytes.size() / 4; ++pixel) {
         const Vec2 place = (Vec2(pixel % patternPixels, pixel / patternPixels) + 0.5) / double{patternPixels};
         const Vec2 painted = glm::clamp(styleOf(pattern).paint(place), 0.0, 1.0) * 255.0;
         bytes[4 * pixel] = static_cast<std::uint8_t>(painted.x);
         bytes[4 * pixel + 1] = static_cast<std::uint8_t>(painted.y);
     }
-    return bytes;
+    return bitmap;
 }
 
 }  // namespace quendral

@@ -1,9 +1,6 @@
 // The generated textures of materials.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/drawing/material.hpp"
 
 namespace quendral {
@@ -18,7 +15,7 @@ struct PatternStyle {
 };
 
 const PatternStyle& styleOf(Pattern pattern);
-/// Four bytes a pixel, of which the first two are used.
-std::vector<std::uint8_t> paintPattern(Pattern pattern);
+/// Only its red and green are used.
+Bitmap paintPattern(Pattern pattern);
 
 }  // namespace quendral

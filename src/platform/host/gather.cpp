@@ -204,6 +204,17 @@ Gathered gatherScene(const View& view, const std::vector<const Renderer*>& rende
     return gathered;
 }
 
+Gathered everyFormOf(const Surface& surface) {
+    Gathered forms;
+    Pieces& pieces = surface.blend == Blend::Opaque ? forms.opaque : forms.blended;
+    const Piece plain = pieceOf({}, {}, surface, meshOf(Shape::Quad));
+    const unsigned edged = surface.edges > 0 ? Edged : 0U;
+    for (const unsigned more : {0U, edged, unsigned{Lamplit}, edged | Lamplit}) {
+        pieces.emplace_back(plain).batch.features |= plain.batch.features & Lit ? more : 0U;
+    }
+    return forms;
+}
+
 Piece pieceOf(const View& view, const Quad& quad) {
     const Surface& surface = glowOf(Pattern::None, Blend::Alpha, quad.color);
     Piece piece = pieceOf(view, spanned(quad.centre, 2.0 * quad.right, 2.0 * quad.up), surface, meshOf(Shape::Quad));

@@ -19,6 +19,9 @@ Gathered gatherShapes(const View& view, const std::vector<const Renderer*>& rend
 /// Those shapes with the lines, particles and signs among them.
 Gathered gatherScene(const View& view, const std::vector<const Renderer*>& renderers, const std::vector<Quad>& signs);
 
+/// A piece without area for each shader that a shape with this surface may come to need.
+Gathered everyFormOf(const Surface& surface);
+
 Piece pieceOf(const View& view, const Quad& quad);
 
 }  // namespace quendral

@@ -2,18 +2,47 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
+
 #include "platform/drawing/patterns.hpp"
 
 namespace quendral {
 
 namespace {
 
-GLuint upload(int width, int height, const std::vector<std::uint8_t>& pixels, GLint wrap) {
+/// Each pixel is the mean of the four nearest to its middle.
+Bitmap halved(const Bitmap& whole) {
+    Bitmap half(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1));
+    const auto pairAt = [](int place, int halfSide, int side) {
+        const int first = ((2 * place + 1) * side / halfSide - 1) / 2;
+        return std::pair{first, std::min(first + 1, side - 1)};
+    };
+    for (int y = 0; y < half.height; ++y) {
+        const auto [top, bottom] = pairAt(y, half.height, whole.height);
+        for (int x = 0; x < half.width; ++x) {
+            const auto [left, right] = pairAt(x, half.width, whole.width);
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = whole.at(left, top)[channel] + whole.at(right, top)[channel] +
+                                whole.at(left, bottom)[channel] + whole.at(right, bottom)[channel];
+                half.at(x, y)[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// The smaller levels are made here, because a software driver first compiles shaders to make them.
+GLuint upload(Bitmap bitmap, GLint wrap) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const int levels = std::bit_width(static_cast<unsigned>(std::max(bitmap.width, bitmap.height)));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.width, bitmap.height);
+    for (int level = 0; level < levels; ++level, bitmap = halved(bitmap)) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -21,13 +50,14 @@ GLuint upload(int width, int height, const std::vector<std::uint8_t>& pixels, GL
 }
 
 /// Filtering would otherwise bleed the colour of clear pixels into the rims of letters.
-std::vector<std::uint8_t> multipliedByAlpha(std::vector<std::uint8_t> pixels) {
+Bitmap multipliedByAlpha(Bitmap bitmap) {
+    std::vector<std::uint8_t>& pixels = bitmap.pixels;
     for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
         for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
             pixels[channel] = static_cast<std::uint8_t>(pixels[channel] * pixels[pixel + 3] / 255);
         }
     }
-    return pixels;
+    return bitmap;
 }
 
 }  // namespace
@@ -36,7 +66,7 @@ void Textures::bind(Pattern pattern) {
     glActiveTexture(GL_TEXTURE0 + PatternUnit);
     GLuint& texture = patterns_[pattern];
     const GLint wrap = styleOf(pattern).repeat > 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    if (texture == 0) texture = upload(patternPixels, patternPixels, paintPattern(pattern), wrap);
+    if (texture == 0) texture = upload(paintPattern(pattern), wrap);
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
@@ -44,7 +74,7 @@ void Textures::bind(Unit unit, const SharedBitmap& bitmap) {
     const SharedBitmap& shown = bitmap ? bitmap : white_;
     glActiveTexture(GL_TEXTURE0 + unit);
     GLuint& texture = bitmaps_[shown];
-    if (texture == 0) texture = upload(shown->width, shown->height, multipliedByAlpha(shown->pixels), GL_CLAMP_TO_EDGE);
+    if (texture == 0) texture = upload(multipliedByAlpha(*shown), GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 

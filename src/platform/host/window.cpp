@@ -102,6 +102,7 @@ void Window::draw() {
     if (SDL_GetWindowFlags(display_.window()) & SDL_WINDOW_MINIMIZED) return;
     paintScreen(display_.gpu(), screen_);
     SDL_GL_SwapWindow(display_.window());
+    rehearsal_.advance(display_.gpu());
 }
 
 void Window::tell(const std::string& message) {

@@ -5,6 +5,7 @@
 
 #include "platform/host/display.hpp"
 #include "platform/host/painter.hpp"
+#include "platform/host/rehearsal.hpp"
 #include "platform/scene/math.hpp"
 
 union SDL_Event;
@@ -34,6 +35,7 @@ private:
     Vec2 toScreen(Vec2 fraction) const;
 
     Display display_;
+    Rehearsal rehearsal_;
     Vec2 pixels_{1};
     PixelRect screen_;
 };
