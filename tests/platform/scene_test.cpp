@@ -28,7 +28,6 @@ TEST(Pose, AxesAreLeftHandedAndAnglesSurviveTheQuaternion) {
     }
     EXPECT_THAT(lookRotation({3, 4, 0}) * Vec3(0, 0, 5), IsNear(Vec3(3, 4, 0)));
     EXPECT_DOUBLE_EQ(blendAngle(350, 10, 0.25), 355);
-    EXPECT_DOUBLE_EQ(moveTowardsAngle(10, 350, 4), 6);
 }
 
 TEST(Pose, AnglesReadBackAsWrittenUntilTheRotationChanges) {

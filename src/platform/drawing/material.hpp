@@ -85,7 +85,6 @@ public:
     Material();
 
     void setColor(std::string_view property, const Color& value) { field<Color>(property) = value; }
-    Color getColor(std::string_view property) { return field<Color>(property); }
     void setVector(std::string_view property, const Vec4& value) { field<Vec4>(property) = value; }
     Vec4 getVector(std::string_view property) { return field<Vec4>(property); }
     void setFloat(std::string_view property, double value) { field<double>(property) = value; }

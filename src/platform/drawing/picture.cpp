@@ -23,8 +23,6 @@ int steppedSide(double pixels) {
     return std::ceil(std::exp2(halfOctaves / 2));
 }
 
-double Picture::aspect() const { return shared_ ? shared_->drawing.extent.x / shared_->drawing.extent.y : 1; }
-
 SharedBitmap Picture::bitmap(double longerSide) const {
     if (!shared_) return nullptr;
     if (shared_->worded && shared_->language != interfaceLanguage()) {

@@ -11,8 +11,6 @@ class Picture {
 public:
     explicit operator bool() const { return shared_ != nullptr; }
 
-    double aspect() const;  ///< Width over height.
-
     /// Painted at the first asking and again after a change of language; null for no picture.
     /// The longer side has at least that many pixels, up to 2048. By default, and for a picture of glows
     /// alone, it has the picture's own `pixels`.

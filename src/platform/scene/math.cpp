@@ -46,11 +46,6 @@ Vec3 moveTowards(const Vec3& from, const Vec3& to, double most) {
     return distance <= most || distance == 0 ? to : from + (to - from) * (most / distance);
 }
 
-double moveTowardsAngle(double from, double to, double most) {
-    const double difference = foldAngle(to - from);
-    return std::abs(difference) <= most ? to : moveTowards(from, from + difference, most);
-}
-
 bool approximately(double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b)); }
 
 bool samePoint(const Vec3& a, const Vec3& b) { return glm::dot(a - b, a - b) < 1e-10; }

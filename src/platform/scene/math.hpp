@@ -45,7 +45,6 @@ Vec3 blendAngles(const Vec3& from, const Vec3& to, double fraction);
 /// A step of at most `most` that lands exactly on a target within reach.
 double moveTowards(double from, double to, double most);
 Vec3 moveTowards(const Vec3& from, const Vec3& to, double most);
-double moveTowardsAngle(double from, double to, double most);
 
 bool approximately(double a, double b);           ///< Within a millionth of the larger.
 bool samePoint(const Vec3& a, const Vec3& b);     ///< Squared distance below 1e-10.

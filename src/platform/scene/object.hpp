@@ -43,9 +43,7 @@ public:
     void setLocalX(double value);
     void setLocalY(double value);
     void setLocalZ(double value);
-    void setLocalEulerX(double value);
     void setLocalEulerY(double value);
-    void setLocalEulerZ(double value);
 
     // The world pose. Scales multiply axis by axis, so nothing is ever sheared.
     Vec3 position() const;

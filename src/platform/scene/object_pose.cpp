@@ -81,9 +81,7 @@ void Object::setLocalScale(const Vec3& value) {
 void Object::setLocalX(double value) { setLocalPosition({value, localPosition_.y, localPosition_.z}); }
 void Object::setLocalY(double value) { setLocalPosition({localPosition_.x, value, localPosition_.z}); }
 void Object::setLocalZ(double value) { setLocalPosition({localPosition_.x, localPosition_.y, value}); }
-void Object::setLocalEulerX(double value) { setLocalEuler({value, localEuler().y, localEuler().z}); }
 void Object::setLocalEulerY(double value) { setLocalEuler({localEuler().x, value, localEuler().z}); }
-void Object::setLocalEulerZ(double value) { setLocalEuler({localEuler().x, localEuler().y, value}); }
 
 Vec3 Object::position() const { return world().position; }
 Quat Object::rotation() const { return world().rotation; }
