@@ -49,7 +49,7 @@ void CameraShaker::fadeOut(int index, double seconds) {
     shake.sustained = shake.rising = false;
     shake.fadeOut = seconds;
     // Stopping "the first" must never pick one that is ending anyway and leave another running for ever.
-    std::ranges::stable_partition(shakes_, &Shake::sustained);
+    std::stable_partition(shakes_.begin(), shakes_.end(), [](const Shake& shake) { return shake.sustained; });
 }
 
 void CameraShaker::animate() {

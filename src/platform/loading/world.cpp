@@ -72,7 +72,8 @@ public:
         placeObjects(objects_);
 
         // Renderers go first, because colliders take their bounds.
-        std::ranges::stable_partition(parts_, [](const Part& part) { return part.component->type().isA("Renderer"); });
+        std::stable_partition(parts_.begin(), parts_.end(),
+                              [](const Part& part) { return part.component->type().isA("Renderer"); });
         forEachPart([this](const Part& part) { readFields(*part.component, part.fields); });
         for (const BuiltObject& built : objects_) {
             built.attempt([&] {

@@ -6,13 +6,18 @@
 
 namespace quendral {
 
-/// The unqualified name of a class, which need only be declared.
-template <class T> consteval std::string_view typeName() {
+template <class T> constexpr std::string_view nameInSignature() {
     const std::string_view signature = __PRETTY_FUNCTION__;
     const auto from = signature.find("T = ") + 4;
     const auto name = signature.substr(from, signature.find_first_of(";]", from) - from);
     const auto scope = name.rfind("::");
     return scope == std::string_view::npos ? name : name.substr(scope + 2);
+}
+
+/// The unqualified name of a class, which need only be declared.
+template <class T> constexpr std::string_view typeName() {
+    constexpr std::string_view foundAtCompileTime = nameInSignature<T>();
+    return foundAtCompileTime;
 }
 
 /// Something that handles can point at.
