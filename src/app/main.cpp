@@ -69,7 +69,8 @@ void runFrames(Engine& game, Window& window) {
             step(game);
             loudspeaker.update();
         }
-        if (frames > 0) {
+        // A scene that is on its way out is not worth drawing, least of all the menu that a first start skips.
+        if (frames > 0 && !game.loading()) {
             window.draw();
         } else {
             std::this_thread::sleep_for(Seconds(clock.secondsToNextFrame()));

@@ -184,7 +184,8 @@ private:
     Vec2 density_{};
     int width_ = 0;
     int height_ = 0;
-    std::vector<Ink> inks_;
+    /// Kept from sheet to sheet, as fresh memory costs more than most pictures do.
+    static inline std::vector<Ink> inks_;
 };
 
 }  // namespace

@@ -52,8 +52,28 @@ void Gpu::draw(const Pieces& pieces, Pass pass) {
     for (std::size_t from = 0, to = 0; from < pieces.size(); from = to) {
         const Piece& first = pieces[from];
         while (to < pieces.size() && pieces[to].batch == first.batch && pieces[to].bitmap == first.bitmap) ++to;
-        drawBatch(first, from * sizeof(Instance), to - from);
+        drawOrPutOff(first, pass, from * sizeof(Instance), to - from);
     }
+}
+
+void Gpu::ration(std::chrono::milliseconds time) {
+    timeToMake_ = time;
+    behind_ = false;
+}
+
+void Gpu::drawOrPutOff(const Piece& first, Pass pass, std::size_t offset, std::size_t count) {
+    const Batch& batch = first.batch;
+    const std::tuple needs{batch.features, batch.pattern, batch.screen, pass};
+    if (pass == Pass::OnTop || made_.contains(needs)) return drawBatch(first, offset, count);
+    if (timeToMake_.count() > 0) {
+        const Clock::time_point start = Clock::now();
+        drawBatch(first, offset, count);
+        timeToMake_ -= Clock::now() - start;
+        made_.insert(needs);
+        return;
+    }
+    behind_ = true;
+    if (pass == Pass::Opaque) drawBatch({.batch = {.features = Lit, .mesh = batch.mesh}}, offset, count);
 }
 
 void Gpu::drawBatch(const Piece& first, std::size_t offset, std::size_t count) {

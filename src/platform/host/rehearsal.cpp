@@ -33,6 +33,7 @@ void Rehearsal::advance(Gpu& gpu) {
         const Gathered forms = everyFormOf(waiting_.back()->surface());
         gpu.draw(forms.opaque, Gpu::Pass::Opaque);
         gpu.draw(forms.blended, Gpu::Pass::Blended);
+        if (gpu.behind()) return;
     }
 }
 

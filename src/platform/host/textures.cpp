@@ -66,7 +66,10 @@ void Textures::bind(Pattern pattern) {
     glActiveTexture(GL_TEXTURE0 + PatternUnit);
     GLuint& texture = patterns_[pattern];
     const GLint wrap = styleOf(pattern).repeat > 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    if (texture == 0) texture = upload(paintPattern(pattern), wrap);
+    if (texture == 0) {
+        const auto ahead = paintedAhead_.extract(pattern);
+        texture = upload(ahead ? ahead.mapped().get() : paintPattern(pattern), wrap);
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
@@ -76,6 +79,13 @@ void Textures::bind(Unit unit, const SharedBitmap& bitmap) {
     GLuint& texture = bitmaps_[shown];
     if (texture == 0) texture = upload(multipliedByAlpha(*shown), GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void Textures::paintAhead() {
+    for (int index = 1; index <= static_cast<int>(Pattern::Shadow); ++index) {
+        const auto pattern = static_cast<Pattern>(index);
+        paintedAhead_[pattern] = std::async(std::launch::async, paintPattern, pattern);
+    }
 }
 
 void Textures::sweep() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/host/gpu.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/ui/input.hpp"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr long mouseFinger = -1;
 constexpr int usualWidth = 540;
 constexpr int usualHeight = 960;
+/// What a frame may spend on new shaders and textures before it leaves the rest to the next.
+constexpr std::chrono::milliseconds timeToMake{8};
 
 }  // namespace
 
@@ -30,6 +33,7 @@ Window::Window(int width, int height, Display::Kind kind) : display_(kind, width
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_GL_SetSwapInterval(1);
+    display_.gpu().paintPatternsAhead();
 }
 
 Window::Window() : Window(usualWidth, usualHeight) {
@@ -100,9 +104,12 @@ Vec2 Window::toScreen(Vec2 fraction) const {
 
 void Window::draw() {
     if (SDL_GetWindowFlags(display_.window()) & SDL_WINDOW_MINIMIZED) return;
-    paintScreen(display_.gpu(), screen_);
+    Gpu& gpu = display_.gpu();
+    gpu.ration(timeToMake);
+    paintScreen(gpu, screen_);
     SDL_GL_SwapWindow(display_.window());
-    rehearsal_.advance(display_.gpu());
+    if (!gpu.behind()) rehearsal_.advance(gpu);
+    gpu.endRationing();
 }
 
 void Window::tell(const std::string& message) {
