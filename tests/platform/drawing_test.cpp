@@ -3,6 +3,9 @@
 #include "platform/drawing/environment.hpp"
 #include "platform/drawing/renderer.hpp"
 #include "platform/host/capture.hpp"
+#include "platform/host/display.hpp"
+#include "platform/host/gpu.hpp"
+#include "platform/host/rehearsal.hpp"
 #include "platform/scene/camera.hpp"
 
 namespace quendral {
@@ -45,6 +48,29 @@ TEST(Drawing, ShowsTheNearestThingWhereTheCameraSaysButNotOtherLayersOrWhatIsOff
     destroy(&named("Back"));
     world.step();
     EXPECT_THAT(seenAt(), Looks(black));
+}
+
+TEST(Drawing, WithoutTimeToPaintAPictureShowsPlainColourUnlessItWasRehearsed) {
+    World world(eye + R"(
+- {name: Sign, quad: 9, at: [0, 0, 9], material: {like: red, picture: {strokes: [], background: "#00ff00"}}}
+)",
+                paints);
+    const Display fresh(Display::Kind::Offscreen, 16, 16);
+    const auto seenInAHurry = [&] {
+        fresh.gpu().ration({});
+        const Vec3 seen = seenAt();
+        fresh.gpu().endRationing();
+        return seen;
+    };
+    const Vec3 plain = seenInAHurry();
+    EXPECT_TRUE(plain.r > 0.8 && plain.g < 0.1 && fresh.gpu().behind());
+
+    named("Sign").setActive(false);
+    Rehearsal rehearsal;
+    for (int frame = 0; frame < 3; ++frame) rehearsal.advance(fresh.gpu());
+    named("Sign").setActive(true);
+    EXPECT_THAT(seenInAHurry(), Looks(green));
+    EXPECT_FALSE(fresh.gpu().behind());
 }
 
 TEST(Drawing, EveryShapeIsDrawnWhereRaysMeetIt) {
