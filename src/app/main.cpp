@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/host/frame_clock.hpp"
+#include "platform/host/heap.hpp"
 #include "platform/host/loudspeaker.hpp"
 #include "platform/host/window.hpp"
 #include "platform/loading/project.hpp"
@@ -97,6 +98,7 @@ void play(EngineOptions options, const std::optional<std::string>& size) {
 }  // namespace quendral
 
 int main(int argc, char** argv) try {
+    quendral::prepareHeap();
     quendral::EngineOptions options{.worldFolder = quendral::defaultWorldFolder(),
                                     .systemLanguage = quendral::systemLanguage(),
                                     .seed = std::random_device{}()};

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "drawing.hpp"
+#include "platform/host/heap.hpp"
 #include "platform/scene/engine.hpp"
 #include "stopwatch.hpp"
 
@@ -71,6 +72,7 @@ void measure(const std::filesystem::path& folder, int objectCount) {
 
 int main() {
     using namespace quendral;
+    prepareHeap();
     std::string folder = std::filesystem::temp_directory_path() / "quendral-benchmark-XXXXXX";
     if (!mkdtemp(folder.data())) {
         logLine("cannot make " + folder);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/host/heap.hpp"
 #include "platform/loading/project.hpp"
 #include "platform/storage/temporary_folder.hpp"
 #include "script.hpp"
@@ -42,6 +43,7 @@ int play(PlaytestOptions options) {
 }  // namespace quendral
 
 int main(int argc, char** argv) try {
+    quendral::prepareHeap();
     quendral::PlaytestOptions options{.program = argv[0], .worldFolder = quendral::defaultWorldFolder()};
     CLI::App app("Plays Quendral from a Lua script.", "playtest");
     quendral::describeOptions(app, options);
