@@ -26,6 +26,7 @@ EXTEND(RotateCam) {
     type.operation("UpdateScreenPrewToTrue", [] { photoState().updateScreenPrew = true; });
     type.operation("UpdateScreenPrewToFalse", [] { photoState().updateScreenPrew = false; });
     type.operation("SetTakeScreenShotOnNextFrameToFalse", [] { photoState().takeScreenShotOnNextFrame = false; });
+    type.operation("InvokeSaveFile", [] {});  // A picture is written as it is taken, so nothing is left to save.
 }
 
 EXTEND(AudioPlayer) {
