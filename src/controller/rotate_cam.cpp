@@ -98,7 +98,7 @@ REGISTER(RotateCam) {
     type.order(-10);
     type.extension<QuickStart>();
     OPERATION(ButtonBack);
-    type.operation("PlaySomeSound", [](RotateCam& player, Ref<AudioClip> clip) { player.PlaySomeSound(*clip); });
+    type.operation("PlaySomeSound", [](RotateCam& player, const Ref<AudioClip>& clip) { player.PlaySomeSound(*clip); });
     type.operation("SetShouldRayCastAfterEndToTrue", [](RotateCam& player) { player.shouldRayCastAfterEnd = true; });
     type.operation("SetShouldRotatesTrue", [](RotateCam& player) { player.shouldRotate1 = true; });
     type.operation("SetOfShouldWorkTrue", [](RotateCam& player) { player.backShouldWork = true; });

@@ -88,7 +88,7 @@ const ItemsEntry cards([] {
 }  // namespace
 
 EXTEND(RotateCam) {
-    type.operation("SaveCardUse", [](RotateCam&, std::string card, Ref<Object> place, double speed, std::string name) {
+    type.operation("SaveCardUse", [](RotateCam&, const std::string& card, const Ref<Object>& place, double speed, std::string name) {
         SaveCardUse(card, *place, speed, std::move(name));
     });
 }

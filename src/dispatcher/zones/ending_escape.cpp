@@ -19,7 +19,7 @@ void showGlows(const Names& ids) {
 }
 
 /// Puts out glows that are left behind, and ends the rig's fades.
-Action leaving(std::vector<int> glows) {
+Action leaving(const std::vector<int>& glows) {
     return [=] {
         for (const int number : glows) blooms().f(number).setActive(false);
         rig().stopAllRoutines();

@@ -248,7 +248,7 @@ bool Animator::busy() const {
 void stepAnimators() {
     Animators& all = animators();
     // By index: one that an event wakes joins the list, and has its turn in the same frame.
-    for (std::size_t i = 0; i < all.awake.size(); ++i) {
+    for (std::size_t i = 0; i < all.awake.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (Animator* animator = all.awake[i].get()) animator->machine_->turn();
     }
     all.clock += deltaTime();

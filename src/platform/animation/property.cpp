@@ -95,7 +95,7 @@ Property fieldProperty(Component& owner, const Field& model, const Locator& loca
         const Value before = model.show();
         model.read(value, scope);
         // Names may change during play, so a reference is kept as what it stands for now.
-        const Value parsed = model.type->refersTo.empty() ? value : model.show();
+        Value parsed = model.type->refersTo.empty() ? value : model.show();
         model.read(before, scope);
         return parsed;
     };

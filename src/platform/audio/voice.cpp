@@ -68,7 +68,8 @@ void fillWithTone(Samples& samples, const Layer& layer) {
 
 void fillWithNoise(Samples& samples, unsigned seed) {
     std::minstd_rand random(seed);
-    for (float& sample : samples) sample = static_cast<float>(random()) / std::minstd_rand::max() * 2 - 1;
+    constexpr auto most = static_cast<float>(std::minstd_rand::max());
+    for (float& sample : samples) sample = static_cast<float>(random()) / most * 2 - 1;
 }
 
 enum class Pass { Low, High, Band };

@@ -94,7 +94,7 @@ void readArrow(Stroke& stroke, const Value& value, const Written& written) {
 void readPolygon(Stroke& stroke, const Value& value, const Written& written) {
     stroke.kind = Kind::Polygon;
     stroke.points = value.is(Value::Kind::Number)
-                        ? pointsOnArc(Vec2{written.length("radius", 0.4)}, 0, 360, written.within("polygon", 0, 3, 90))
+                        ? pointsOnArc(Vec2{written.length("radius", 0.4)}, 0, 360, static_cast<int>(written.within("polygon", 0, 3, 90)))
                         : written.points(value, 3);
 }
 
@@ -187,8 +187,9 @@ void addStroke(Drawing& drawing, const Written& written, const Color& ink) {
     const Vec2 at = (written.get("at", Vec2{0.5}) - 0.5) * drawing.extent;
     const Vec2 shift = written.get("shift", Vec2{0}) * drawing.extent;
     const double turn = written.get("turn", 0.0), spin = written.get("spin", 0.0);
-    for (double copy = 0; copy < written.within("copies", 1, 0, 500); ++copy) {
-        stroke.at = turnedClockwise(at + shift * copy, spin * copy);
+    const double copies = written.within("copies", 1, 0, 500);
+    for (int copy = 0; copy < copies; ++copy) {
+        stroke.at = turnedClockwise(at + shift * static_cast<double>(copy), spin * copy);
         stroke.turn = turn + spin * copy;
         drawing.strokes.push_back(stroke);
     }

@@ -122,7 +122,10 @@ bool isAssetClass(std::string_view className) { return assetClass(className) != 
 
 bool isAssetOf(const Referable& thing, std::string_view className) {
     const ClassInfo* type = assetClass(className);
-    return type && typeid(thing) == typeid(*type->makeAsset());
+    if (!type) return false;
+    const auto sample = type->makeAsset();
+    const Asset& asset = *sample;
+    return typeid(thing) == typeid(asset);
 }
 
 }  // namespace quendral

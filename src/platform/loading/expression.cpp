@@ -34,11 +34,11 @@ bool startsWord(char letter) { return letter == '_' || std::isalpha(static_cast<
 bool continuesWord(char letter) { return letter == '_' || std::isalnum(static_cast<unsigned char>(letter)); }
 
 Expression constant(Value value) {
-    return [value](Variables&) { return value; };
+    return [value = std::move(value)](Variables&) { return value; };
 }
 
 Expression variable(std::string name) {
-    return [name](Variables& variables) { return variables.get(name); };
+    return [name = std::move(name)](Variables& variables) { return variables.get(name); };
 }
 
 Expression calculation(char sign, Expression left, Expression right) {

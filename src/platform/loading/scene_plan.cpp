@@ -62,7 +62,7 @@ Value instantiate(const Value& prefab, const Value& use) {
     if (!root == !several) prefab.refuse("a prefab has either 'object' or 'objects'");
 
     Variables variables = bindParameters(prefab, use);
-    const Value body = substitute(root ? *root : *several, variables);
+    Value body = substitute(root ? *root : *several, variables);
 
     const Value* parameters = prefab.find("params");
     Value::Map forRoot;

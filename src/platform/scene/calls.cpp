@@ -38,7 +38,7 @@ void Call::operator()() const {
     if (!answered) reportFault("nothing answers the call " + fullName(*this));
 }
 
-void run(Calls calls) {
+void run(Calls calls) {  // NOLINT(performance-unnecessary-value-param): the copy outlives the owner.
     for (const Call& call : calls) call();
 }
 
