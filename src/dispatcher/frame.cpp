@@ -26,10 +26,7 @@ void turnSky(const RotateCam& player) {
     if (const auto& sky = instance<Environment>().sky) sky->setFloat("_Rotation", gameTime() * player.skyRotateSpeed);
 }
 
-bool fingerLifted() {
-    if (input().touchCount() == 0) return false;
-    return input().touch(0).phase == TouchPhase::Ended || input().touch(0).phase == TouchPhase::Cancelled;
-}
+bool fingerLifted() { return input().touchCount() > 0 && input().touch(0).over(); }
 
 }  // namespace
 

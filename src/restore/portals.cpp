@@ -1,7 +1,7 @@
 // What is kept of the portals: the mixer's colours and doors, the freed diamond's machines and the lab's door.
 #include "platform/storage/store.hpp"
 #include "puzzles/portals/colour_mixer.hpp"
-#include "puzzles/portals/lab_door.hpp"
+#include "puzzles/portals/lab_exit.hpp"
 #include "puzzles/portals/yellow_diamond_maze.hpp"
 #include "restore/restore.hpp"
 

@@ -4,33 +4,33 @@ local checks = require "support.checks"
 local function quoted(text) return "'" .. text:gsub("'", [['\'']]) .. "'" end
 
 local function run(options, source)
-    local script = os.tmpname()
-    assert(io.open(script, "w")):write(source):close()
-    local world = quoted((arg[0]:gsub("exits.lua$", "world")))
-    local process = io.popen(("%s --world %s %s %s one --two 2>&1"):format(quoted(arg[-1]), world, options, script))
-    local output = process:read "a"
-    local succeeded = process:close()
-    os.remove(script)
-    return succeeded or false, output
+  local script = os.tmpname()
+  assert(io.open(script, "w")):write(source):close()
+  local world = quoted((arg[0]:gsub("exits.lua$", "world")))
+  local process = io.popen(("%s --world %s %s %s one --two 2>&1"):format(quoted(arg[-1]), world, options, script))
+  local output = process:read "a"
+  local succeeded = process:close()
+  os.remove(script)
+  return succeeded or false, output
 end
 
 for _, case in ipairs {
-    { "", "launch()\ncall('RotateCam.Stumble')", false, ":2: call: fault in the game: .*unbound.*scene Main Menu" },
-    { "", "launch() pcall(call, 'RotateCam.Stumble')", false, "went on after a fault" },
-    { "", "launch(", false, ":1: " },
-    { "--taps-only", "print(set, store, call, load_scene, arg[2])", true, "^nil\tnil\tnil\tnil\t%-%-two" },
-    { "--timing", "launch() wait(2)", true, "game_seconds: 2.02.*step_p99_ms: " },
+  { "", "launch()\ncall('RotateCam.Stumble')", false, ":2: call: fault in the game: .*unbound.*scene Main Menu" },
+  { "", "launch() pcall(call, 'RotateCam.Stumble')", false, "went on after a fault" },
+  { "", "launch(", false, ":1: " },
+  { "--taps-only", "print(set, store, call, load_scene, arg[2])", true, "^nil\tnil\tnil\tnil\t%-%-two" },
+  { "--timing", "launch() wait(2)", true, "game_seconds: 2.02.*step_p99_ms: " },
 } do
-    local succeeded, output = run(case[1], case[2])
-    assert(output:find(case[4]), output)
-    checks.equal(succeeded, case[3])
+  local succeeded, output = run(case[1], case[2])
+  assert(output:find(case[4]), output)
+  checks.equal(succeeded, case[3])
 end
 
 local shots = os.tmpname()
 os.remove(shots)
 assert(run("--shots " .. shots, "launch() settle() tap('Ahead') settle() settle()"))
 for _, file in ipairs { "001-Main_Menu-null", "002-Main_Menu-Ahead" } do
-    assert(os.remove(("%s/%s.png"):format(shots, file)))
-    assert(os.remove(("%s/%s-around.png"):format(shots, file)))
+  assert(os.remove(("%s/%s.png"):format(shots, file)))
+  assert(os.remove(("%s/%s-around.png"):format(shots, file)))
 end
 assert(os.remove(shots))

@@ -26,11 +26,11 @@ back()
 checks.fails("covered by Curtain", settle)
 
 local function collisionsOf(...)
-    for _, place in ipairs { ... } do
-        set("Rig.position", place)
-        wait(0.1)
-    end
-    return table.concat(collisions(), "\n")
+  for _, place in ipairs { ... } do
+    set("Rig.position", place)
+    wait(0.1)
+  end
+  return table.concat(collisions(), "\n")
 end
 checks.equal(collisionsOf(), "")
 checks.equal(collisionsOf({ 20, 0, 3 }, { 0, 100, 0 }, { 1, 100, 0 }), "")

@@ -5,25 +5,25 @@ checks.equal(table.concat(tappable(), " "), "Ahead BackButton Behind Peeping Twi
 checks.equal(get("Rig.euler.y"), 0)
 
 for _, name in ipairs { "Ahead", "Peeping", "Behind", "Twin", "Ahead" } do
-    tap(name)
-    checks.equal(get("RotateCam.lastCollider"), name)
+  tap(name)
+  checks.equal(get("RotateCam.lastCollider"), name)
 end
 checks.equal(get("RotateCam.launchTaps"), 5)
 
 for name, reason in pairs {
-    Nowhere = "%.lua:%d+: tap: Nowhere: not found",
-    Spade = "inactive, being under Shed",
-    Off = "its collider is off",
-    Wall = "has no collider",
-    Above = "outside the view at yaw 0 pitch %-56",
-    Beyond = "outside the view at yaw %-90 .* may turn from %-60 to 240",
-    Tiny = "too small: 8%d px",
-    Shaded = "covered by Ahead",
-    Walled = "hidden behind Wall at %[10.0, 0.0, 0.0%]",
+  Nowhere = "%.lua:%d+: tap: Nowhere: not found",
+  Spade = "inactive, being under Shed",
+  Off = "its collider is off",
+  Wall = "has no collider",
+  Above = "outside the view at yaw 0 pitch %-56",
+  Beyond = "outside the view at yaw %-90 .* may turn from %-60 to 240",
+  Tiny = "too small: 8%d px",
+  Shaded = "covered by Ahead",
+  Walled = "hidden behind Wall at %[10.0, 0.0, 0.0%]",
 } do
-    launch()
-    checks.fails(reason, tap, name)
-    checks.equal(get("RotateCam.launchTaps"), 0)
+  launch()
+  checks.fails(reason, tap, name)
+  checks.equal(get("RotateCam.launchTaps"), 0)
 end
 
 launch()

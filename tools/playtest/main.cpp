@@ -17,7 +17,7 @@ void describeOptions(CLI::App& app, PlaytestOptions& options) {
     app.add_option("--data", options.dataFolder, "The data folder; by default a fresh temporary one");
     app.add_option("--world", options.worldFolder, "The world folder");
     app.add_option("--seed", options.seed, "Seeds the game's random numbers");
-    app.add_flag("--taps-only", options.tapsOnly, "Leaves out set, store, call and load_scene");
+    app.add_flag("--taps-only", options.tapsOnly, "Leaves out the commands that arrange things");
     app.add_option("--shots", options.shotsFolder, "Writes a picture here at each first arrival at a viewpoint");
     app.add_flag("--timing", options.timing, "Ends with how long things took");
     app.add_option("script", options.script, "The Lua script")->required();

@@ -40,10 +40,8 @@ void leaveSensorGenerator() {
     leaveGenerator();
 }
 
-bool doorsOpen() { return room<AfterBridge>().caveDoorsOpened; }
-
 void reachDoorGenerator() {
-    if (doorsOpen()) return chooseAssistanceView("Crystals");
+    if (caveDoorsOpen()) return chooseAssistanceView("Crystals");
     animator("assistanceCameraAnim").setEnabled(true);
     showAssistanceView("Crystals", 68);
 }
@@ -125,7 +123,7 @@ std::vector<TapWalk> walks() {
          .first = [] { WorldBoxes::ActivateBox(worldBoxes().cave); }},
         {.tap = "T_CaveEnter",
          .from = "T_CaveDoors",
-         .when = doorsOpen,
+         .when = caveDoorsOpen,
          .walk = {.events = "Event_ToCaveEnter", .limits = {-120, -60, 11, true}, .flags = lookAround},
          .hide = Hide::Soon,
          .first =

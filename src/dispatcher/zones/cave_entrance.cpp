@@ -9,8 +9,6 @@ namespace {
 
 constexpr auto keepsTap = "simpleEventToColliderWithoutChange";
 
-bool doorsOpen() { return room<AfterBridge>().caveDoorsOpened; }
-
 void beInside(bool inside) {
     runDrones(!inside);
     rig().raycastCheckOptimization = inside ? "MountainCave" : "AfterBridge";
@@ -32,10 +30,10 @@ const AreaEntry waysIn([] {
     return Area{
         .scenes = "Base", .zone = "AfterBridge", .usual = {.steps = "Rock", .flags = Rotate | SurfaceTriggers | NoSun},
         .walks = {
-            {.tap = "T_MountainFirstElevator", .from = "T_CaveEnter", .when = doorsOpen,
+            {.tap = "T_MountainFirstElevator", .from = "T_CaveEnter", .when = caveDoorsOpen,
              .walk = {.events = "simpleEventListToItemsAllow", .limits = {-210, 180, 22}, .flags = NoItems},
              .first = boardFirstLift},
-            {.tap = "T_MountainCaveStart", .from = "T_CaveEnter", .when = doorsOpen,
+            {.tap = "T_MountainCaveStart", .from = "T_CaveEnter", .when = caveDoorsOpen,
              .walk = {.events = keepsTap, .limits = {-115, -50, 23}, .flags = CameraRoom},
              .first = [] { rig().stopAllRoutines(); beInside(true); },
              .replay = [](TapWalk& row) { row.first = [] { beInside(true); }; }},

@@ -4,7 +4,7 @@
 #include "dispatcher/buttons.hpp"
 #include "puzzles/portals/cues.hpp"
 #include "puzzles/portals/exit_lift.hpp"
-#include "puzzles/portals/lab_door.hpp"
+#include "puzzles/portals/lab_exit.hpp"
 #include "puzzles/portals/portal_walks.hpp"
 #include "puzzles/portals/yellow_diamond_maze.hpp"
 

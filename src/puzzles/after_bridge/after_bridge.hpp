@@ -21,6 +21,8 @@ public:
     FIELD(std::vector<Ref<MechRotation>>, caveGears);
 };
 
+inline bool caveDoorsOpen() { return room<AfterBridge>().caveDoorsOpened; }
+
 /// Fades the smoke away, or back in.
 Routine MaskSmoke(bool mask);
 void clearSmoke();

@@ -37,7 +37,7 @@ void openDoors(double fromTime) {
 
 /// The inset shows the door on the side to which the player has turned.
 void watchDoors() {
-    if (!rig().at("T_Crystals") || room<AfterBridge>().caveDoorsOpened) return;
+    if (!rig().at("T_Crystals") || caveDoorsOpen()) return;
     const bool left = rig().angle < -90;
     animator("assistanceCamCrystals").setBool("caveDoorLeft", left);
     animator("assistanceCamCrystals").setBool("caveDoorRight", !left);

@@ -8,8 +8,7 @@ resume("CrossroadSave", { "blueDiemond", TempleLaserMazeCompleted = true })
 walking.back_to("T_ToTheCrossroad")
 collisions()
 require("playthrough.chapters.bridge")()
-local passed_through = collisions()
-assert(#passed_through == 0, table.concat(passed_through, "\n"))
+walking.expect_clear_ways()
 
 local function near(a, b) return math.abs(a - b) < 0.3 end
 local x, tilt = get("movingLaserMaze.localPosition.x"), get("LaserRotation.localEuler.z")

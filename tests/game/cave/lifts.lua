@@ -50,4 +50,4 @@ wait_for_plate(true)
 lifts.travel("back", "back", "ElevatorButtonMBTTE", "back", "ElevatorButtonMBTE", "back", "ElevatorButtonMBLE", "back",
   "ElevatorButtonMBE", "back")
 walking.expect_at("T_MountainCaveFork")
-assert(#collisions() == 0)
+walking.expect_clear_ways()

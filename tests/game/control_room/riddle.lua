@@ -1,7 +1,7 @@
 -- The ball comes free only when both walls are right at once.
 local items = require "playthrough.support.items"
 local room = require "playthrough.support.control_room"
-local start = require "game.support.control_room"
+local start = require "game.control_room.support.start"
 local walking = require "playthrough.support.walking"
 
 local function visit(place)

@@ -2,7 +2,7 @@
 local chapter = require "playthrough.chapters.control_room"
 local options = require "playthrough.support.options"
 local saving = require "playthrough.support.saving"
-local start = require "game.support.control_room"
+local start = require "game.control_room.support.start"
 local walking = require "playthrough.support.walking"
 
 local save_here = saving.save_here

@@ -1,6 +1,6 @@
 -- Wrong answers start a series again, and leaving in the middle of one jams nothing.
 local room = require "playthrough.support.control_room"
-local start = require "game.support.control_room"
+local start = require "game.control_room.support.start"
 local walking = require "playthrough.support.walking"
 
 local go, back_to = walking.go, walking.back_to

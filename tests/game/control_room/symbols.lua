@@ -1,7 +1,7 @@
 -- The symbol machines and their switch.
 local items = require "playthrough.support.items"
 local room = require "playthrough.support.control_room"
-local start = require "game.support.control_room"
+local start = require "game.control_room.support.start"
 local walking = require "playthrough.support.walking"
 
 local go, back_to = walking.go, walking.back_to

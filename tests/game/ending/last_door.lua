@@ -3,6 +3,7 @@ local ending = require "playthrough.support.ending"
 local notes = require "playthrough.support.notes"
 local resume = require "game.support.resume"
 local walking = require "playthrough.support.walking"
+local was_reported = require "game.support.was_reported"
 
 local function audible()
   local names = {}
@@ -10,13 +11,6 @@ local function audible()
     if get(name .. ".volume") > 0.5 then names[#names + 1] = name end
   end
   return table.concat(names, " ")
-end
-
-local function was_reported(what)
-  for _, each in ipairs(reported()) do
-    if each == what then return true end
-  end
-  return false
 end
 
 resume("Explosion", { CyanSoulNotePicked = true, ResearcherProgress = 20 }, "EndScene")

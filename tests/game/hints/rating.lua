@@ -1,5 +1,6 @@
 -- The rating request comes once in a scene, holds the game up, and goes at any of its three answers.
 local drone = require "game.support.drone"
+local was_reported = require "game.support.was_reported"
 
 for _, answer in ipairs { "HintButton", "RateLaterButton", "RateButton" } do
   drone.start("Portals")
@@ -13,6 +14,5 @@ for _, answer in ipairs { "HintButton", "RateLaterButton", "RateButton" } do
   call("RotateCam.RequestRating")
   assert(not get("RotateCam.rate") and not drone.overlay_open() and get("RotateCam.screenIsFree"), answer)
   assert(not get("RatingRequest.active"))
-  local store_opened = table.concat(reported(), " "):find("market://", 1, true) ~= nil
-  assert(store_opened == (answer == "RateButton"), answer)
+  assert(was_reported("market://") == (answer == "RateButton"), answer)
 end

@@ -180,7 +180,7 @@ function cases.the_quick_solution_lasts()
   items.take("Dimond(WrongRock)")
   back_to("NoCollider")
   go("T_ToThe1Door", "T_ToTheCrossroad")
-  assert(#collisions() == 0)
+  walking.expect_clear_ways()
 end
 
 function cases.the_way_back_from_the_pond_ends_at_the_start()

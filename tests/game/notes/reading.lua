@@ -3,8 +3,7 @@ local can_tap = require "game.support.can_tap"
 local notes = require "playthrough.support.notes"
 local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
-
-local function is_researcher() return table.concat(reported(), " "):find("achievement_researcher") ~= nil end
+local was_reported = require "game.support.was_reported"
 
 resume("CrossroadSave", { ResearcherProgress = 19 })
 notes.open_album()
@@ -12,7 +11,7 @@ assert(not can_tap("CrossroadCenterNote"), "the album offers a note that was not
 tap("CloseAlbum")
 wait(1)
 assert(notes.read_note("Note_CrossroadNote") == "CrossroadCenterNote")
-assert(stored("CrossroadNotePicked") and not is_researcher())
+assert(stored("CrossroadNotePicked") and not was_reported("achievement_researcher"))
 assert(not can_tap("Note_CrossroadNote") and can_tap("PauseButton"))
 
 -- It needs no save.
@@ -31,7 +30,7 @@ notes.open_album()
 notes.reread("TempleNote")
 tap("CloseAlbum")
 tap("Note_CrossroadNote")
-assert(get("NotesManager.inNoteMode") and is_researcher())
+assert(get("NotesManager.inNoteMode") and was_reported("achievement_researcher"))
 wait(3)
 hold(nil, 0.05)
 assert(not get("NotesManager.inNoteMode"), "the note cannot be closed")

@@ -1,4 +1,5 @@
 -- Taps made on the way.
+local can_tap = require "game.support.can_tap"
 local resume = require "game.support.resume"
 local walking = require "playthrough.support.walking"
 
@@ -38,4 +39,4 @@ standing_at("T_ToTheLever1", "WayPoint_ToTheLever1")
 -- The closed door lets no tap through, and its marker stays dark.
 resume("StartSave")
 walking.go("T_ToThe1Door")
-for _, name in ipairs(tappable()) do assert(name ~= "T_ToTheCrossroad") end
+assert(not can_tap("T_ToTheCrossroad"))

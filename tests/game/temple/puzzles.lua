@@ -91,7 +91,7 @@ to_third_floor()
 assert(not get("T_TempleElevatorButton2.Collider.enabled") and near(get("templeLadder.Ladder.localPosition")[2], 0))
 go("T_ToTheTempleRoof")
 assert(get("HintManager.currentMaze") ~= "TempleRoofMaze")
-assert(#collisions() == 0)
+walking.expect_clear_ways()
 
 -- The drone turns the laser from the green generator as well.
 start()

@@ -1,4 +1,4 @@
-#include "puzzles/portals/lab_door.hpp"
+#include "puzzles/portals/lab_exit.hpp"
 
 #include "controller/rotate_cam.hpp"
 #include "controller/save_manager.hpp"
