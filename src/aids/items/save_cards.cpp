@@ -88,9 +88,8 @@ const ItemsEntry cards([] {
 }  // namespace
 
 EXTEND(RotateCam) {
-    type.operation("SaveCardUse", [](RotateCam&, const std::string& card, const Ref<Object>& place, double speed, std::string name) {
-        SaveCardUse(card, *place, speed, std::move(name));
-    });
+    type.operation("SaveCardUse", [](RotateCam&, const std::string& card, const Ref<Object>& place, double speed,
+                                     std::string name) { SaveCardUse(card, *place, speed, std::move(name)); });
 }
 
 }  // namespace quendral
