@@ -7,6 +7,7 @@
 #include "platform/host/gpu.hpp"
 #include "platform/host/rehearsal.hpp"
 #include "platform/scene/camera.hpp"
+#include "platform/storage/photo_folder.hpp"
 
 namespace quendral {
 namespace {
@@ -71,6 +72,15 @@ TEST(Drawing, WithoutTimeToPaintAPictureShowsPlainColourUnlessItWasRehearsed) {
     named("Sign").setActive(true);
     EXPECT_THAT(seenInAHurry(), Looks(green));
     EXPECT_FALSE(fresh.gpu().behind());
+}
+
+TEST(Drawing, APhotoHoldsWhatTheCameraSees) {
+    World world(eye + "- {box: 1, at: [0, 0, 10], material: red}", paints);
+    Display::current();
+    ASSERT_TRUE(takePhoto(*mainCamera()));
+    const SharedBitmap photo = loadPhoto(listPhotos().at(0));
+    EXPECT_THAT(colorIn(*photo), Looks(red));
+    EXPECT_THAT(colorIn(*photo, 0.1, 0.1), Looks(black));
 }
 
 TEST(Drawing, EveryShapeIsDrawnWhereRaysMeetIt) {
