@@ -76,6 +76,17 @@ double distanceTo(const WorldBox& box, const Vec3& point) {
     return glm::length(glm::max(glm::abs(glm::conjugate(box.rotation) * (point - box.center)) - box.size / 2.0, 0.0));
 }
 
+/// What hides most should come first, so that fewer pixels are painted twice. Bands of distance keep the batches
+/// large. Floors and rooms hide little and so come last, from the highest down.
+double turnOf(Shape shape, const WorldBox& box, const Vec3& eye) {
+    const bool room = shape == Shape::Room;
+    if (room || (isFloor(shape, box) && box.center.y < eye.y)) {
+        const double height = box.center.y + box.size.y / (room ? -2 : 2);
+        return 100 + std::round(20 * std::max(eye.y - height, 0.0));
+    }
+    return std::floor(3 * std::log2(1 + (distanceTo(box, eye) + glm::distance(box.center, eye)) / 12));
+}
+
 void addShape(Gathered& into, const View& view, const Renderer& renderer) {
     const Surface& surface = renderer.surface();
     const WorldBox box = renderer.worldBox();
@@ -95,9 +106,7 @@ void addShape(Gathered& into, const View& view, const Renderer& renderer) {
         if (std::ranges::any_of(view.lights, reaches)) piece.batch.features |= Lamplit;
     }
     if (surface.blend == Blend::Opaque) {
-        // Bands of distance keep the batches large. Floors and rooms hide little and so come last.
-        const bool backdrop = isFloor(renderer.shape, box) && box.center.y < view.eye.y;
-        piece.distance = renderer.shape == Shape::Room || backdrop ? 100 : std::floor(std::log2(1 + nearest / 12));
+        piece.distance = turnOf(renderer.shape, box, view.eye);
         into.opaque.push_back(std::move(piece));
     } else if (surface.tint().a > 0) {
         into.blended.push_back(std::move(piece));
