@@ -101,7 +101,8 @@ void describeSounds(ClassBuilder<AnimationManager>& type) {
     });
     for (const bool in : {true, false}) {
         const std::string fade = in ? "AudioSourceFadeIn" : "AudioSourceFadeOut";
-        type.operation(fade, [in](AnimationManager& self, Ref<AudioSource> source) { fadeSource(self, source, in); });
+        type.operation(
+            fade, [in](AnimationManager& self, Ref<AudioSource> source) { fadeSource(self, std::move(source), in); });
         type.operation("This" + fade,
                        [in](AnimationManager& self) { self.start(StartFade(self.thisAudioSource(), 1, in ? 1 : 0)); });
     }

@@ -75,6 +75,7 @@ std::vector<Vec2> safestPoints(const ScreenRect& area, const std::function<bool(
     }
     std::ranges::stable_sort(passing, std::greater{}, &std::pair<Vec2, double>::second);
     std::vector<Vec2> points;
+    points.reserve(passing.size());
     for (const auto& [cell, clearance] : passing) points.push_back(pixelOf(cell));
     return points;
 }

@@ -93,9 +93,12 @@ void readArrow(Stroke& stroke, const Value& value, const Written& written) {
 
 void readPolygon(Stroke& stroke, const Value& value, const Written& written) {
     stroke.kind = Kind::Polygon;
-    stroke.points = value.is(Value::Kind::Number) ? pointsOnArc(Vec2{written.length("radius", 0.4)}, 0, 360,
-                                                                static_cast<int>(written.within("polygon", 0, 3, 90)))
-                                                  : written.points(value, 3);
+    if (value.is(Value::Kind::Number)) {
+        const int corners = written.within("polygon", 0, 3, 90);
+        stroke.points = pointsOnArc(Vec2{written.length("radius", 0.4)}, 0, 360, corners);
+    } else {
+        stroke.points = written.points(value, 3);
+    }
 }
 
 void readLettering(Stroke& stroke, const Written& written) {

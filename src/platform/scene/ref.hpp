@@ -72,7 +72,10 @@ public:
     Ref(T& target) : AnyRef(&target) {}
 
     T* get() const { return static_cast<T*>(target()); }
-    T& operator*() const { return static_cast<T&>(target() ? *target() : standIn(typeName<T>())); }
+    T& operator*() const {
+        Referable* const found = target();
+        return static_cast<T&>(found ? *found : standIn(typeName<T>()));
+    }
     T* operator->() const { return &**this; }
 };
 

@@ -49,7 +49,7 @@ Value::Value(const char* text) : Value(std::string(text)) {}
 Value::Value(std::string text) : kind_(Kind::Text), contents_(std::make_shared<std::string>(std::move(text))) {}
 Value::Value(List items) : kind_(Kind::List), contents_(std::make_shared<List>(std::move(items))) {}
 Value::Value(Map entries) : kind_(Kind::Map), contents_(std::make_shared<Map>(std::move(entries))) {}
-Value::Value(AnyRef reference) : kind_(Kind::Reference), contents_(std::make_shared<AnyRef>(reference)) {}
+Value::Value(const AnyRef& reference) : kind_(Kind::Reference), contents_(std::make_shared<AnyRef>(reference)) {}
 
 bool Value::flag() const {
     if (!is(Kind::Bool)) refuseAsNot(*this, "true or false");

@@ -39,7 +39,7 @@ public:
     Value(std::string text);
     Value(List items);
     Value(Map entries);
-    Value(AnyRef reference);
+    Value(const AnyRef& reference);
 
     Kind kind() const { return kind_; }
     bool is(Kind kind) const { return kind_ == kind; }

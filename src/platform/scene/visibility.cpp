@@ -50,7 +50,7 @@ void tellVisibility() {
     std::vector<Watcher>& watchers = engine().system<Watchers>().all;
     std::erase_if(watchers, [](const Watcher& watcher) { return !watcher.component; });
     // By index, because a hook may bring new watchers.
-    for (std::size_t i = 0; i < watchers.size(); ++i) {
+    for (std::size_t i = 0; i < watchers.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Component& component = *watchers[i].component;
         const bool visible = isInView(component.object(), watchers[i].radius);
         if (std::exchange(watchers[i].visible, visible) == visible) continue;

@@ -33,7 +33,7 @@ struct DecodedPhotos : System {
 };
 
 fs::path folder() {
-    const fs::path path = fs::path(engine().options().dataFolder) / "ScreenShots";
+    fs::path path = fs::path(engine().options().dataFolder) / "ScreenShots";
     std::error_code ignored;
     fs::create_directories(path, ignored);
     return path;
@@ -79,6 +79,7 @@ std::vector<std::string> listPhotos() {
     }
     std::ranges::sort(found);
     std::vector<std::string> paths;
+    paths.reserve(found.size());
     for (auto& [created, path] : found) paths.push_back(std::move(path));
     return paths;
 }

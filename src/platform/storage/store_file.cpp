@@ -54,6 +54,10 @@ private:
     bool hasRow_ = false;
 };
 
+void execute(sqlite3* database, const std::string& sql, std::initializer_list<std::string_view> arguments = {}) {
+    const Query done(database, sql, arguments);
+}
+
 struct Encoded {
     std::string type;
     std::string text;
@@ -108,10 +112,10 @@ StoredValues StoreFile::read() {
     if (sqlite3_open(path_.c_str(), &database_) != SQLITE_OK) {
         throw StoreError(fmt::format("{}: {}", path_, sqlite3_errmsg(database_)));
     }
-    Query(database_, "PRAGMA synchronous = EXTRA");
+    execute(database_, "PRAGMA synchronous = EXTRA");
     if (Query(database_, "PRAGMA integrity_check").text(0) != "ok") throw DamagedStore(path_ + " is inconsistent");
     if (!Query(database_, "SELECT 1 FROM sqlite_master").hasRow()) {
-        Query(database_, fmt::format("CREATE TABLE entries ({}, PRIMARY KEY (key)) WITHOUT ROWID", columns));
+        execute(database_, fmt::format("CREATE TABLE entries ({}, PRIMARY KEY (key)) WITHOUT ROWID", columns));
     }
 
     StoredValues values;
@@ -125,16 +129,16 @@ StoredValues StoreFile::read() {
 
 void StoreFile::write(const std::set<std::string>& changed, const StoredValues& values) {
     try {
-        Query(database_, "BEGIN IMMEDIATE");
+        execute(database_, "BEGIN IMMEDIATE");
         for (const std::string& key : changed) {
             if (const auto found = values.find(key); found != values.end()) {
                 const Encoded row = std::visit([](const auto& value) { return encode(value); }, found->second);
-                Query(database_, "REPLACE INTO entries VALUES (?, ?, ?)", {key, row.type, row.text});
+                execute(database_, "REPLACE INTO entries VALUES (?, ?, ?)", {key, row.type, row.text});
             } else {
-                Query(database_, "DELETE FROM entries WHERE key = ?", {key});
+                execute(database_, "DELETE FROM entries WHERE key = ?", {key});
             }
         }
-        Query(database_, "COMMIT");
+        execute(database_, "COMMIT");
     } catch (const StoreError&) {
         sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

@@ -1,7 +1,7 @@
 #include "platform/ui/controls.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "platform/scene/camera.hpp"
 #include "platform/ui/button.hpp"
@@ -51,9 +51,10 @@ bool catches(const Object& object, const Ray& ray) {
 Object* topmostWithin(Object& object, const Ray& ray) {
     const bool caught = catches(object, ray);
     if (!caught && findRunning<PagingView>(object)) return nullptr;
-    for (Object* child : object.children() | std::views::reverse) {
-        if (!continuesCanvas(*child)) continue;
-        if (Object* found = topmostWithin(*child, ray)) return found;
+    for (auto last = object.children().rbegin(); last != object.children().rend(); ++last) {
+        Object& child = **last;
+        if (!continuesCanvas(child)) continue;
+        if (Object* found = topmostWithin(child, ray)) return found;
     }
     return caught ? &object : nullptr;
 }
@@ -96,8 +97,9 @@ void letGo(Grip& grip, bool clicked) {
 }  // namespace
 
 Object* controlAt(const Vec2& point) {
-    const std::vector<Canvas*> canvases = shownCanvases();
-    for (Canvas* canvas : canvases | std::views::reverse) {
+    std::vector<Canvas*> canvases = shownCanvases();
+    std::ranges::reverse(canvases);
+    for (Canvas* canvas : canvases) {
         const Vec4 view = canvas->camera->pixelRect();
         if (point.x < view.x || point.y < view.y || point.x > view.x + view.z || point.y > view.y + view.w) continue;
         canvas->place();

@@ -36,7 +36,7 @@ SharedBitmap Image::bitmap(double pixelsPerUnit) {
     const Vec2 sides = extent();
     const double longer = std::max(sides.x, sides.y);
     const Picture& shown = material && material->picture ? material->picture : picture;
-    const SharedBitmap source = texture ? texture : shown.bitmap(longer * pixelsPerUnit);
+    SharedBitmap source = texture ? texture : shown.bitmap(longer * pixelsPerUnit);
     const double radius = circle ? longer : round;
     if (radius <= 0) return source;
 

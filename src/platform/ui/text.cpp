@@ -14,7 +14,7 @@ SharedBitmap whiteLetters(const Coverage& coverage) {
     if (coverage.values.empty()) return nullptr;
     auto bitmap = std::make_shared<Bitmap>(coverage.width, coverage.height, 255);
     for (std::size_t index = 0; index < coverage.values.size(); ++index) {
-        bitmap->pixels[index * 4 + 3] = coverage.values[index] * 255 + 0.5F;
+        bitmap->pixels[index * 4 + 3] = std::lround(coverage.values[index] * 255);
     }
     return bitmap;
 }
