@@ -56,7 +56,8 @@ TEST(Drawing, WithoutTimeToPaintAPictureShowsPlainColourUnlessItWasRehearsed) {
 - {name: Sign, quad: 9, at: [0, 0, 9], material: {like: red, picture: {strokes: [], background: "#00ff00"}}}
 )",
                 paints);
-    const Display fresh(Display::Kind::Offscreen, 16, 16);
+    // Never closed: that unloads the driver, whose leaks can then no longer be told by its name.
+    static const Display& fresh = *new Display(Display::Kind::Offscreen, 16, 16);
     const auto seenInAHurry = [&] {
         fresh.gpu().ration({});
         const Vec3 seen = seenAt();

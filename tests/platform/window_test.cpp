@@ -41,7 +41,8 @@ TEST(Window, LetterboxesOutsideTheProportionsOfAPhone) {
 
 TEST(Window, GivesFingersInScreenPixelsAndCancelsThemWhenItLosesTheFocus) {
     World world;
-    Window window(1080, 960, Display::Kind::Offscreen);  // The picture is the middle half.
+    // The picture is its middle half. It stays open, as the leak check knows the driver only while that is loaded.
+    static Window& window = *new Window(1080, 960, Display::Kind::Offscreen);
     const auto frameWith = [&](SDL_Event event) {
         SDL_PushEvent(&event);
         window.poll();

@@ -114,7 +114,10 @@ void Window::draw() {
 
 void Window::tell(const std::string& message) {
     input().cancelAll();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quendral", message.c_str(), display_.window());
+    // The box does not wrap, so each sentence gets a line.
+    std::string lines = message;
+    for (std::size_t stop = 0; (stop = lines.find(". ", stop)) != std::string::npos;) lines[++stop] = '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quendral", lines.c_str(), display_.window());
 }
 
 void openOutside(const std::string& address) {
