@@ -77,7 +77,6 @@ TEST(Drawing, WithoutTimeToPaintAPictureShowsPlainColourUnlessItWasRehearsed) {
 
 TEST(Drawing, APhotoHoldsWhatTheCameraSees) {
     World world(eye + "- {box: 1, at: [0, 0, 10], material: red}", paints);
-    Display::current();
     ASSERT_TRUE(takePhoto(*mainCamera()));
     const SharedBitmap photo = loadPhoto(listPhotos().at(0));
     EXPECT_THAT(colorIn(*photo), Looks(red));

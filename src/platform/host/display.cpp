@@ -69,8 +69,6 @@ Display::Display(Kind kind, int width, int height)
 
 Display::~Display() { opened = nullptr; }
 
-bool Display::isOpen() { return opened != nullptr; }
-
 Display& Display::current() {
     // Never closed: the driver may be gone by the time statics are destroyed.
     return opened ? *opened : *new Display(Kind::Offscreen, 16, 16);

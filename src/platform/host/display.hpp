@@ -20,7 +20,6 @@ public:
     SDL_Window* window() const { return window_.get(); }
     Gpu& gpu() const { return *gpu_; }
 
-    static bool isOpen();
     /// The one that is open, or else an offscreen one that stays for the life of the process.
     static Display& current();
 

@@ -9,7 +9,6 @@
 #include <map>
 
 #include "platform/host/capture.hpp"
-#include "platform/host/display.hpp"
 #include "platform/host/png.hpp"
 #include "platform/scene/camera.hpp"
 #include "platform/scene/engine.hpp"
@@ -62,12 +61,6 @@ Bitmap opaque(Bitmap bitmap) {
     return bitmap;
 }
 
-/// A script that plays without drawing gets plain grey, and is spared the graphics driver's 150 MB.
-Bitmap exposure(const Camera& camera) {
-    const int height = static_cast<int>(std::lround(photoWidth / camera.aspect()));
-    return Display::isOpen() ? captureCamera(camera, photoWidth, height) : Bitmap(photoWidth, height, 128);
-}
-
 }  // namespace
 
 std::vector<std::string> listPhotos() {
@@ -96,7 +89,8 @@ SharedBitmap loadPhoto(const std::string& path) {
 }
 
 bool takePhoto(const Camera& camera) try {
-    const auto failure = writePng(unusedPath(), opaque(exposure(camera)));
+    const int height = static_cast<int>(std::lround(photoWidth / camera.aspect()));
+    const auto failure = writePng(unusedPath(), opaque(captureCamera(camera, photoWidth, height)));
     if (failure) logLine(*failure);
     return !failure;
 } catch (const std::runtime_error& error) {

@@ -2,6 +2,8 @@
 local photo = require "playthrough.support.photo"
 local saving = require "playthrough.support.saving"
 
+require("playthrough.support.options").photos = true
+
 launch()
 settle()
 require("playthrough.chapters.meadow")()

@@ -1,4 +1,5 @@
 -- From the crossroad and back to it: the photo camera lies on the temple's table.
+local options = require "playthrough.support.options"
 local photo = require "playthrough.support.photo"
 local walking = require "playthrough.support.walking"
 
@@ -22,12 +23,7 @@ local function browse_and_delete()
   assert(photo.count() == 2 and get("MemoryCounter.text") == "60 / 270")
 end
 
-return function()
-  walking.go("T_ToTheTemple", "T_InTheTemple", "T_ToTheTempleTable2")
-  assert(not get("PhotoCameraButton.active"))
-  tap("TA_CameraPickUp")
-  wait_until(function() return get("PhotoCameraButton.active") end, 2)
-
+local function take_pictures()
   photo.enter_picture_mode()
   assert(get("CameraButton.advCamUsed"), "there is room to raise the camera at the table")
   photo.take()
@@ -45,4 +41,13 @@ return function()
   photo.take()
   browse_and_delete()
   photo.put_away()
+end
+
+return function()
+  walking.go("T_ToTheTemple", "T_InTheTemple", "T_ToTheTempleTable2")
+  assert(not get("PhotoCameraButton.active"))
+  tap("TA_CameraPickUp")
+  wait_until(function() return get("PhotoCameraButton.active") end, 2)
+  if options.photos then take_pictures() end
+  walking.back_to("T_ToTheCrossroad")
 end
