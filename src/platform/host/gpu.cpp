@@ -19,7 +19,6 @@ template <class T> void fill(GLenum target, GLuint& buffer, const std::vector<T>
 }
 
 void pointAt(GLuint attribute, int floats, GLsizei stride, std::size_t offset) {
-    glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
 }
 
@@ -90,7 +89,6 @@ void Gpu::drawBatch(const Piece& first, std::size_t offset, std::size_t count) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (GLuint index = 0; index < instanceAttributes; ++index) {
         pointAt(vertexFloats.size() + index, 4, sizeof(Instance), offset + index * sizeof(glm::vec4));
-        glVertexAttribDivisor(vertexFloats.size() + index, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_SHORT, nullptr,
                             static_cast<GLsizei>(count));
@@ -128,8 +126,17 @@ void Gpu::bind(const Mesh& mesh) {
     fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, GL_STATIC_DRAW);
     std::size_t offset = 0;
     for (GLuint index = 0; index < vertexFloats.size(); ++index) {
+        glEnableVertexAttribArray(index);
         pointAt(index, vertexFloats[index], sizeof(Vertex), offset);
         offset += vertexFloats[index] * sizeof(float);
+    }
+    // Each draw points these at its own pieces; until then, at the start of the buffer.
+    if (instanceBuffer_ == 0) glGenBuffers(1, &instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint index = 0; index < instanceAttributes; ++index) {
+        glEnableVertexAttribArray(vertexFloats.size() + index);
+        glVertexAttribDivisor(vertexFloats.size() + index, 1);
+        pointAt(vertexFloats.size() + index, 4, sizeof(Instance), index * sizeof(glm::vec4));
     }
 }
 
