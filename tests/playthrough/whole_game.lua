@@ -24,6 +24,8 @@ local function play(chapter)
   require("playthrough.chapters." .. chapter)()
   local passed_through = collisions()
   assert(#passed_through == 0, chapter .. " walks through things:\n" .. table.concat(passed_through, "\n"))
+  local faults = view_faults()
+  assert(#faults == 0, chapter .. " shows what a stranger cannot use:\n" .. table.concat(faults, "\n"))
   print("played " .. chapter)
 end
 
@@ -37,6 +39,7 @@ end
 launch { language = options.language }
 settle()
 collisions()
+view_faults()
 for chapter in table.concat(route, " "):gmatch "%S+" do play(chapter) end
 
 assert(not running() and stored("GameCompleted"), "the game has not ended")

@@ -196,11 +196,25 @@ char32_t nextLetter(std::string_view text, std::size_t& at) {
     return point;
 }
 
+/// A panel of the interface over the middle of the screen, which covers the view on purpose.
+bool overlayIsOpen() {
+    const Vec2 middle = input().screenSize() / 2.0;
+    if (controlAt(middle)) return true;
+    return std::ranges::any_of(Image::roster(), [&](const Image* image) {
+        const Canvas* canvas = canvasOf(image->object());
+        const auto area =
+            canvas && canvas->shown() && image->tint().a > 0.05 ? screenRectOf(image->object()) : std::nullopt;
+        return area && glm::all(glm::lessThan(area->low, middle)) && glm::all(glm::greaterThan(area->high, middle));
+    });
+}
+
+/// The choice of a language is written in that language.
+bool namesALanguage(const std::string& text) { return text == "English" || text == "Русский"; }
+
 void check(const Place& place, std::vector<std::string>& lines) {
     const Camera* camera = viewCamera();
     if (!camera) return;
-    // An open overlay covers the view on purpose.
-    if (controlAt(input().screenSize() / 2.0)) return;
+    if (overlayIsOpen()) return;
     const std::vector<Object*> controls = shownControls();
     const std::string& language = interfaceLanguage();
     for (const Sight& sight : sightsOf(*camera)) {
@@ -212,7 +226,8 @@ void check(const Place& place, std::vector<std::string>& lines) {
         if (cover) say("lies under the control " + cover->name);
         if (!camera->sees(sight.volume.center, sight.volume.radius)) continue;
         for (const std::string& text : sight.writings) {
-            if (foreignToLanguage(text, language)) say(fmt::format("is not written in {}: \"{}\"", language, text));
+            if (foreignToLanguage(text, language) && !namesALanguage(text))
+                say(fmt::format("is not written in {}: \"{}\"", language, text));
         }
     }
 }
