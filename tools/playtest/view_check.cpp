@@ -105,13 +105,26 @@ bool isScreen(const Surface& surface) {
     return std::ranges::any_of(drawn, [&](std::string_view key) { return picture.find(key) != nullptr; });
 }
 
+bool hasShape(const Object& object) {
+    return object.find<Renderer>() || std::ranges::any_of(object.children(), [](const Object* child) {
+               return child->find<Renderer>() != nullptr;
+           });
+}
+
+/// A collider that nothing is drawn at, such as one that stops taps at a room's walls, is not a thing to see.
+bool isDrawn(const Object& object) {
+    if (hasShape(object)) return true;
+    const Object* parent = object.parent();
+    return parent && std::ranges::any_of(parent->children(), [](const Object* sibling) { return hasShape(*sibling); });
+}
+
 std::vector<Sight> sightsOf(const Camera& camera) {
     std::vector<Sight> sights;
     const LayerMask layers = tapLayers();
     for (const Collider* collider : Collider::roster()) {
         const Object& object = collider->object();
         if (!collider->enabled() || object.name == blockerName || (collider->trigger && !collider->catchesRays) ||
-            !(layers.has(object.layer) || camera.pointerMask.has(object.layer))) {
+            !(layers.has(object.layer) || camera.pointerMask.has(object.layer)) || !isDrawn(object)) {
             continue;
         }
         const LayerMask mask = layers.has(object.layer) ? layers : camera.pointerMask;
