@@ -27,6 +27,10 @@ namespace {
 constexpr double casingDepth = 1;
 /// Points tried across the part of a thing that a control overlaps.
 constexpr int probes = 7;
+/// Smaller on the screen, in pixels of its longer side, a thing is only a speck of the scenery: a tap could not be
+/// aimed at it, as the runner's own tap requires, and its writing could not be read.
+constexpr double smallestTappable = 96;
+constexpr double smallestReadable = 100;
 
 /// Something that the player is meant to see or touch, and whether the eye meets it through a point of the screen.
 struct Sight {
@@ -181,7 +185,10 @@ std::optional<ScreenRect> overlap(const ScreenRect& one, const ScreenRect& other
 const Object* coveringControl(const Sight& sight, const Camera& camera, const std::vector<Object*>& controls) {
     if (!camera.sees(sight.volume.center, sight.volume.radius)) return nullptr;
     const auto whole = screenArea(sight.volume, camera);
-    const auto area = whole ? cutToScreen(*whole) : std::nullopt;
+    if (!whole) return nullptr;
+    const double smallest = sight.kind == std::string_view{"the tappable"} ? smallestTappable : smallestReadable;
+    if (std::max(whole->high.x - whole->low.x, whole->high.y - whole->low.y) < smallest) return nullptr;
+    const auto area = cutToScreen(*whole);
     if (!area) return nullptr;
     for (const Object* control : controls) {
         const auto rect = screenRectOf(*control);
