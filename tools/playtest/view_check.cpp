@@ -66,6 +66,13 @@ bool clearUpTo(const Ray& ray, double distance, const Camera& camera) {
     return !hit || hit->distance > distance - casingDepth;
 }
 
+/// Something opaque is drawn where the ray meets a collider, not far behind its front: a box around a round thing
+/// has empty corners.
+bool drawnAt(const Ray& ray, double distance, const Camera& camera) {
+    const std::optional<SceneryHit> hit = sceneryAlong(ray, camera.cullingMask);
+    return hit && hit->distance > distance - casingDepth && hit->distance < distance + casingDepth;
+}
+
 bool facesTheEye(const Object& object, const Camera& camera) {
     return camera.cullingMask.has(object.layer) && !canvasOf(object) &&
            glm::dot(object.position() - camera.object().position(), object.forward()) > 0;
@@ -132,10 +139,14 @@ std::vector<Sight> sightsOf(const Camera& camera) {
             continue;
         }
         const LayerMask mask = layers.has(object.layer) ? layers : camera.pointerMask;
-        sights.push_back({&object, "the tappable", collider->volume(), [&camera, &object, mask](const Ray& ray) {
-                              const std::optional<RayHit> hit = raycast(ray, mask);
-                              return hit && hit->object == &object && clearUpTo(ray, hit->distance, camera);
-                          }});
+        const bool marker = object.find("Marker") != nullptr;  // Its glow is blended, so no opaque shape shows it.
+        sights.push_back(
+            {&object, "the tappable", collider->volume(), [&camera, &object, mask, marker](const Ray& ray) {
+                 const std::optional<RayHit> hit = raycast(ray, mask);
+                 if (!hit || hit->object != &object) return false;
+                 if (marker) return clearUpTo(ray, hit->distance, camera);
+                 return drawnAt(ray, hit->distance, camera);
+             }});
     }
     for (Text* text : Text::roster()) {
         const Object& object = text->object();
