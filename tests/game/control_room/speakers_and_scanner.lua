@@ -11,6 +11,8 @@ assert(not pcall(go, "T_ControlRoomScannerMachine"), "the scanner's door is shut
 back_to("T_DungeonElevator5")
 
 go("T_ControlRoomSoundMaze")
+wait(1)
+assert(get("MusicBox.musicBox.volume") < 0.5, "the music steps back for the speakers")
 tap("SoundMazeLeftButton")
 assert(get("leftTrueFalseAnim.Animator.state") == "Idle", "nothing is judged before the play button")
 tap("SoundMazePlayButton")
@@ -26,6 +28,8 @@ assert(get("SoundMaze.progress") == 0 and not get("SoundMaze.playing"), "a wrong
 tap("SoundMazePlayButton")
 back_to("T_DungeonElevator5")
 assert(not get("soundMazePlayButtonAnim.Animator.values").activate, "a button left in mid-press comes free")
+wait(1.5)
+assert(get("MusicBox.musicBox.volume") == 1, "the music comes back when the player leaves the speakers")
 go("T_ControlRoomSoundMaze")
 room.solve_speakers()
 back_to("T_DungeonElevator5")
