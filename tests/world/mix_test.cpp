@@ -1,5 +1,6 @@
 // Records moments of the game through the loudspeaker's loopback output and meters them as a player hears them.
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <iostream>
 
@@ -66,6 +67,10 @@ protected:
             const std::vector<float> more = speaker.record(framesPerStep);
             sound.insert(sound.end(), more.begin(), more.end());
         }
+        // Raised as it is, the mix still never reaches full scale.
+        float peak = 0;
+        for (const float sample : sound) peak = std::max(peak, std::abs(sample));
+        EXPECT_LT(peak, 0.9F);
         return sound;
     }
 
