@@ -1,5 +1,6 @@
 -- The symbol machines and their switch.
 local items = require "playthrough.support.items"
+local refusal = require "game.support.refusal"
 local room = require "playthrough.support.control_room"
 local start = require "game.control_room.support.start"
 local walking = require "playthrough.support.walking"
@@ -16,12 +17,13 @@ local function height() return get("leftSymbolMaze.holder.localPosition.y") end
 
 start.in_hall()
 go("T_ControlRoomDoor")
-assert(not pcall(go, "T_ControlRoomCenter"), "the vault is shut")
+refusal.out_of_reach("T_ControlRoomCenter", "its collider is off", "the vault is shut")
 back_to("T_ControlRoomMazePart")
 
 -- Only the ring in the holder turns, and only from close by.
 go("T_ControlRoomSymbolMaze")
-assert(not pcall(drag, "middleGrip", -240, 0))
+refusal.out_of_reach("middleGrip", "covered by GalleryBounds", "a ring turned from afar",
+  function(grip) drag(grip, -240, 0) end)
 go("T_ControlRoomSymbolOne")
 drag("upperGrip", -480, 0)
 assert(get("leftSymbolMaze.upperRotator.localEuler.y") == 0)
