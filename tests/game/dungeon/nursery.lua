@@ -66,6 +66,7 @@ local puzzles = {
       from_fork(generator)
       local down = get("nurseryLeftSwitchAnim.Animator.state") == "Cut" and get("nurseryRightSwitchAnim.Animator.state") == "Cut"
       assert(down == get("RotateCam.nurserySwitchesDeactivated"), "the switches do not show the generator's state")
+      assert(not down or get("nurseryGeneratorEnableAS.volume") < 0.01, "the generator hums with its switches cut")
       return down and not get("greenDiamondForceFieldAnim.Collider.enabled")
     end },
 }
