@@ -1,15 +1,12 @@
 -- Checks that say why a touch was not taken. A bare `assert(not pcall(tap, name))` passes just as well when the name
 -- is misspelt or the thing has been renamed, so each check names the reason:
 --
---   refusal.unanswered("T_ToTheLab", refusal.standing, "the lab is shut")  -- touched, and let be
---   refusal.out_of_reach("T_ToTheLab", "inactive", "the lab is shut")       -- the finger cannot touch it
+--   refusal.unanswered("Pickaxe(Wall)", { "Pickaxe(Wall).position" }, "the wall gives it back")  -- touched, let be
+--   refusal.out_of_reach("T_ToTheLab", "its collider is off", "the lab is shut")  -- the finger cannot touch it
 local refusal = {}
 
 -- How long the game is given to show an answer.
 refusal.pause = 0.3
-
--- Where the player stands, and whether a walk has begun: what a tap on a marker changes.
-refusal.standing = { "RotateCam.lastCollider", "RotateCam.onTheWay" }
 
 local function same(a, b)
   if type(a) == "number" and type(b) == "number" then return math.abs(a - b) < 1e-6 end
