@@ -87,6 +87,7 @@ TEST(AudioClip, RefusesMistakes) {
         {"{seconds: 1, echo: [0.1, 1.5], layers: {pitch: 440}}", "expected a number"},
         {"{seconds: 1, reverb: [0.5, 20], layers: {pitch: 440}}", "expected a number"},
         {"{seconds: 1, reverb: [0.5, 1, 2], layers: {pitch: 440}}", "[amount, seconds]"},
+        {"{seconds: 1, playback: 3, layers: {pitch: 440}}", "expected a number"},
     };
     for (const auto& [recipe, reason] : cases) {
         EXPECT_THAT(World::refusal("- AudioSource: {clip: " + recipe + "}"), HasSubstr(reason));
