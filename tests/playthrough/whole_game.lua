@@ -19,7 +19,7 @@ local expected_language = options.language or "English"
 -- change of their puzzles' layout; any other view must be clear.
 local known_covers = {
   ["Base at T_ToTheCrossroad"] = "the tips of the mountain's gear, which the temple's laser points at",
-  ["Base at T_InSeasonMachine"] = "the rim of the nature gun's colour wheel, under the back control",
+  ["Base at T_InSeasonMachine"] = "a corner of the box around the nature gun's colour wheel, under the back control",
   ["NatureZone at T_NatureZonePillar2"] = "the top of the next pillar's gate",
   ["NatureZone at T_NatureZonePillar3"] = "the top of the next pillar's gate",
   ["NatureZone at T_NatureZonePillar4"] = "the top of the next pillar's gate",
