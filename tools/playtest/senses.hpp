@@ -1,0 +1,18 @@
+// What a player perceives: the picture as drawn and the sound as mixed, rather than the game's fields.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/value.hpp"
+
+namespace quendral {
+
+/// Each playback that is heard now, the loudest first, as {clip=, level=, side=}: decibels of full scale, and from
+/// -1 (the left ear alone) to 1 (the right).
+Value heard();
+
+/// What is drawn now of the objects of that name and what they hold, or nothing if no pixel of it shows:
+/// {x=, y=, width=, height=, pixels=, color={r, g, b}} in screen pixels, y up, the colour as drawn from 0 to 1.
+Value seen(const std::string& name);
+
+}  // namespace quendral
