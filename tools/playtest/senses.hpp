@@ -11,8 +11,9 @@ namespace quendral {
 /// -1 (the left ear alone) to 1 (the right).
 Value heard();
 
-/// What is drawn now of the objects of that name and what they hold, or nothing if no pixel of it shows:
-/// {x=, y=, width=, height=, pixels=, color={r, g, b}} in screen pixels, y up, the colour as drawn from 0 to 1.
+/// What is drawn now of the objects of that name, or else of that id, and what they hold, or nothing if no pixel of it
+/// shows: {x=, y=, width=, height=, pixels=, color={r, g, b}} in screen pixels, y up, the colour as drawn from 0 to 1.
+/// Where several objects have the name, `parts` holds the same but the colour for each of them that shows.
 Value seen(const std::string& name);
 
 }  // namespace quendral

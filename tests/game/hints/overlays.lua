@@ -15,6 +15,9 @@ for _, case in ipairs {
   assert(owns() and drone.overlay_open() and get("CameraButton.camUsed") and get(case.holder .. ".active"))
   tap(case.other)
   assert(owns() and drone.overlay_open(), "the other button got through")
+  local yaw = get("RotateCam.betterAngle")
+  drag(nil, -300, 0)
+  assert(get("RotateCam.betterAngle") == yaw, "a drag turned the view behind the overlay")
 
   tap(case.button)
   tap(case.other)
@@ -26,6 +29,10 @@ for _, case in ipairs {
   wait(1)
   assert(get("RotateCam.screenIsFree") and not get("CameraButton.camUsed") and not get(case.holder .. ".active"))
   assert(get("RotateCam.lastCollider") == "null", "a press reached the world")
+  local yaw = get("RotateCam.betterAngle")
+  drag(nil, -300, 0)
+  wait(0.5)
+  assert(get("RotateCam.betterAngle") ~= yaw, "a drag turns the view once the overlay is closed")
 end
 
 -- While a hint is read neither overlay reacts, and presses wait for the screens.

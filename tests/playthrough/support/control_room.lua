@@ -6,22 +6,72 @@ local room = {}
 room.speaker_buttons = { "SoundMazeMidButton", "SoundMazeLeftButton", "SoundMazeRightButton" }
 room.warning_buttons = { red = "RedWarningButton", yellow = "YellowWarningButton", green = "GreenWarningButton" }
 
+-- What the room sounds like before a speaker plays: its machines and the music.
+local background = {}
+
+-- At the console: listens to the room, then starts a series.
+function room.press_play()
+  background = {}
+  for _, sound in ipairs(heard()) do background[sound.clip] = true end
+  tap("SoundMazePlayButton")
+  wait(0.5)
+end
+
+-- The number of the speaker that sounds: the loudest sound that the room did not make before, by the side it comes
+-- from, and the speaker that stands on that side of the view.
+function room.speaker_heard()
+  local sound
+  local function sounded()
+    for _, each in ipairs(heard()) do
+      if not background[each.clip] then sound = each return true end
+    end
+    return false
+  end
+  if not pcall(wait_until, sounded, 2) then error("no speaker is heard", 2) end
+  local stands = {}
+  for number = 1, 3 do
+    local stand = seen("Speaker" .. number)
+    assert(stand, "speaker " .. number .. " is out of sight")
+    stands[number] = { number = number, x = stand.x }
+  end
+  table.sort(stands, function(a, b) return a.x < b.x end)
+  return stands[sound.side < -1 / 3 and 1 or sound.side > 1 / 3 and 3 or 2].number
+end
+
 -- At the console, once a speaker has sounded; the next one has by the time it returns.
 function room.answer_speaker()
-  tap(room.speaker_buttons[get("SoundMaze.correctSpeaker")])
+  tap(room.speaker_buttons[room.speaker_heard()])
   wait(1.3)
 end
 
 function room.solve_speakers()
-  tap("SoundMazePlayButton")
-  wait(0.5)
+  room.press_play()
   for _ = 1, 5 do room.answer_speaker() end
+end
+
+-- Red, green and blue in shares of their sum, so that light and shade matter less than the hue.
+local function hue(colour)
+  local sum = colour[1] + colour[2] + colour[3] + 1e-9
+  return { colour[1] / sum, colour[2] / sum, colour[3] / sum }
+end
+
+-- The warning whose button is drawn nearest in hue to the puff of smoke.
+local function colour_of_smoke()
+  local smoke = seen("ScannerSmoke")
+  assert(smoke, "no smoke is in sight")
+  local puff, nearest, best = hue(smoke.color), nil, math.huge
+  for word, button in pairs(room.warning_buttons) do
+    local drawn = hue(assert(seen(button), button .. " is out of sight").color)
+    local distance = (drawn[1] - puff[1]) ^ 2 + (drawn[2] - puff[2]) ^ 2 + (drawn[3] - puff[3]) ^ 2
+    if distance < best then nearest, best = word, distance end
+  end
+  return nearest
 end
 
 function room.wait_for_smoke()
   wait_until(function() return get("ScannerMachineMaze.playing") and not get("ScannerMachineMaze.changeColor") end, 6)
   wait(0.8)
-  return get("ScannerMachineMaze.correctColor")
+  return colour_of_smoke()
 end
 
 function room.solve_scanner()
