@@ -74,8 +74,15 @@ function room.wait_for_smoke()
   return colour_of_smoke()
 end
 
+-- Each answer is judged by the lamp above the buttons, which flashes green or red.
 function room.solve_scanner()
-  for _ = 1, 4 do tap(room.warning_buttons[room.wait_for_smoke()]) end
+  for _ = 1, 4 do
+    local colour = room.wait_for_smoke()
+    tap(room.warning_buttons[colour])
+    wait(0.2)
+    local lamp = hue(assert(seen("ScannerLight"), "the scanner's lamp is out of sight").color)
+    if lamp[2] < lamp[1] then error("the smoke looked " .. colour .. ", but the scanner refused that") end
+  end
 end
 
 -- `lift` is the drag that brings a holder from its lowest place to the ring; `turns` are quarter turns of that ring.
