@@ -90,10 +90,17 @@ function minigames.First()
     local shown
     look_until(function() shown = seen(blocks) return shown ~= nil end, 4)
     change_lane(play, gap_lane(play, shown))
-    look_until(function()
+    -- A wall keeps its speed, so two looks tell when it will have passed.
+    local function passed()
       local now = seen(blocks)
       return not now or field_z(play, now.x) > figure_z
-    end, 6)
+    end
+    local before = field_z(play, assert(seen(blocks), blocks .. " went out of sight").x)
+    wait(0.2)
+    local now = seen(blocks)
+    local speed = now and (field_z(play, now.x) - before) / 0.2 or 0
+    if speed > 0 then wait(math.max(0, (figure_z - field_z(play, now.x)) / speed)) end
+    look_until(passed, 6)
   end
   expect_won("First")
 end
