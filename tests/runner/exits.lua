@@ -16,6 +16,10 @@ local function run(options, source)
   return succeeded or false, output
 end
 
+-- A compiled chunk beside the script, which a module search would otherwise load.
+local compiled = os.tmpname()
+assert(io.open(compiled .. ".lua", "wb")):write(string.dump(function() return io end)):close()
+
 for _, case in ipairs {
   { "", "launch()\ncall('RotateCam.Stumble')", false, ":2: call: fault in the game: .*unbound.*scene Main Menu" },
   { "", "launch() pcall(call, 'RotateCam.Stumble')", false, "went on after a fault" },
@@ -25,12 +29,16 @@ for _, case in ipairs {
   -- A command is known by its function, so changing what it holds changes nothing.
   { "", "launch() debug.setupvalue(get, 1, 21) tap('Ahead') print(get('RotateCam.lastCollider'), debug.getupvalue(get, 1))",
     true, "^Ahead\t\t21" },
+  { "--taps-only", ("package.path = %q print(pcall(require, 'x'))"):format(compiled .. ".lua"), true,
+    "^false\t.*binary chunk" },
   { "--timing", "launch() wait(2)", true, "game_seconds: 2.02.*step_p99_ms: " },
 } do
   local succeeded, output = run(case[1], case[2])
   assert(output:find(case[4]), output)
   checks.equal(succeeded, case[3])
 end
+os.remove(compiled)
+assert(os.remove(compiled .. ".lua"))
 
 local shots = os.tmpname()
 os.remove(shots)

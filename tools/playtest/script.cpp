@@ -5,6 +5,7 @@
 #include <lua.h>
 #include <lualib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -97,6 +98,36 @@ int loadText(lua_State* lua) {
     return lua_gettop(lua);
 }
 
+/// Looks for a module along `package.path` as Lua's own searcher does, but loads text alone.
+int searchText(lua_State* lua) {
+    std::string name = luaL_checkstring(lua, 1);
+    std::ranges::replace(name, '.', '/');
+    lua_getglobal(lua, LUA_LOADLIBNAME);
+    lua_getfield(lua, -1, "path");
+    const std::string path = luaL_optstring(lua, -1, "");
+    lua_pop(lua, 2);
+    std::string tried;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find(';', start), path.size());
+        std::string file = path.substr(start, end - start);
+        start = end + 1;
+        if (file.empty()) continue;
+        for (std::size_t mark = file.find('?'); mark != std::string::npos; mark = file.find('?', mark + name.size())) {
+            file.replace(mark, 1, name);
+        }
+        const int status = luaL_loadfilex(lua, file.c_str(), "t");
+        if (status == LUA_OK) {
+            lua_pushstring(lua, file.c_str());
+            return 2;
+        }
+        if (status != LUA_ERRFILE) return lua_error(lua);
+        lua_pop(lua, 1);
+        tried += "\n\tno file '" + file + "'";
+    }
+    lua_pushstring(lua, tried.c_str());
+    return 1;
+}
+
 void removeFields(lua_State* lua, const char* table, std::initializer_list<const char*> names) {
     lua_getglobal(lua, table);
     for (const char* name : names) {
@@ -129,9 +160,12 @@ void openSafeLibraries(lua_State* lua) {
     lua_setfield(lua, -2, "load");
     lua_pop(lua, 1);
 
-    // Only the searcher of preloaded modules and that of Lua files remain.
+    // The searcher of preloaded modules stays; that of Lua files gives way to one of text alone, and those of C
+    // modules go.
     lua_getglobal(lua, LUA_LOADLIBNAME);
     lua_getfield(lua, -1, "searchers");
+    lua_pushcfunction(lua, searchText);
+    lua_rawseti(lua, -2, 2);
     for (lua_Integer searcher = luaL_len(lua, -1); searcher > 2; --searcher) {
         lua_pushnil(lua);
         lua_rawseti(lua, -2, searcher);
