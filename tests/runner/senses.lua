@@ -18,6 +18,9 @@ set("Hum.AudioSource.volume", 1)
 local louder = heard()[1]
 assert(louder.side > 0.9, "the hum is now the loudest")
 near(louder.level - hum.level, 12.04, 0.1)
+checks.equal(louder.age, 0)
+wait(0.25)
+near(heard()[1].age, 0.25, 0.02)
 
 set("Rig.euler.y", 180)
 assert(heard()[1].side > 0.9, "turning round puts the bell on the right")

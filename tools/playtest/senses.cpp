@@ -112,8 +112,10 @@ Value heard() {
     for (const Loudspeaker::Heard& sound : sounds) {
         const double level = decibels(std::hypot(sound.left, sound.right));
         if (level < inaudible) continue;
-        list.emplace_back(Value::Map{
-            {"clip", sound.clip}, {"level", level}, {"side", (sound.right - sound.left) / (sound.right + sound.left)}});
+        list.emplace_back(Value::Map{{"clip", sound.clip},
+                                     {"level", level},
+                                     {"side", (sound.right - sound.left) / (sound.right + sound.left)},
+                                     {"age", sound.age}});
     }
     return list;
 }

@@ -7,8 +7,8 @@
 
 namespace quendral {
 
-/// Each playback that is heard now, the loudest first, as {clip=, level=, side=}: decibels of full scale, and from
-/// -1 (the left ear alone) to 1 (the right).
+/// Each playback that is heard now, the loudest first, as {clip=, level=, side=, age=}: decibels of full scale, from
+/// -1 (the left ear alone) to 1 (the right), and the seconds since it began, or for a loop since its round began.
 Value heard();
 
 /// What is drawn now of the objects of that name, or else of that id, and what they hold, or nothing if no pixel of it

@@ -169,19 +169,20 @@ std::vector<Loudspeaker::Heard> Loudspeaker::listen(double seconds) {
     std::vector<Heard> heard;
     if (!working() || !renderer()) return heard;
     state_->keepOnly({});
-    std::vector<std::pair<ALuint, std::string>> voices;
+    std::vector<std::pair<ALuint, Heard>> voices;
     forEachSounding([&](const AudioSource& source, const Playback& playback, const Placement& placement) {
         const ALuint voice = state_->mirror(source, playback, placement, true);
         if (voice == 0) return;
         alSourcePause(voice);
-        voices.emplace_back(voice, playback.clip->name);
+        voices.emplace_back(voice,
+                            Heard{.clip = playback.clip->name, .age = playback.time() / std::max(playback.rate, 0.01)});
     });
     const int frames = std::max(1, static_cast<int>(seconds * sampleRate));
-    for (const auto& [voice, clip] : voices) {
+    for (const auto& [voice, playing] : voices) {
         alSourcePlay(voice);
         const std::vector<float> samples = record(frames);
         alSourcePause(voice);
-        Heard& sound = heard.emplace_back(Heard{clip});
+        Heard& sound = heard.emplace_back(playing);
         for (std::size_t i = 0; i < samples.size(); i += 2) {
             sound.left += samples[i] * samples[i];
             sound.right += samples[i + 1] * samples[i + 1];
@@ -189,7 +190,7 @@ std::vector<Loudspeaker::Heard> Loudspeaker::listen(double seconds) {
         sound.left = std::sqrt(sound.left / frames);
         sound.right = std::sqrt(sound.right / frames);
     }
-    for (const auto& [voice, clip] : voices) alDeleteSources(1, &voice);
+    for (const auto& [voice, playing] : voices) alDeleteSources(1, &voice);
     return heard;
 }
 

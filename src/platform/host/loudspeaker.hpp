@@ -28,6 +28,7 @@ public:
         std::string clip;
         double left = 0;  ///< The root mean square of each channel.
         double right = 0;
+        double age = 0;  ///< Seconds since it began, or for a loop since its round began.
     };
     /// With the loopback output: every playback that sounds now, mixed alone for so many seconds from where the
     /// game is in it, however long its synthesis takes. It needs no update before, and leaves none of its voices.

@@ -6,42 +6,67 @@ local room = {}
 room.speaker_buttons = { "SoundMazeMidButton", "SoundMazeLeftButton", "SoundMazeRightButton" }
 room.warning_buttons = { red = "RedWarningButton", yellow = "YellowWarningButton", green = "GreenWarningButton" }
 
--- What the room sounds like before a speaker plays: its machines and the music.
-local background = {}
+-- What is not a speaker: the room's machines and music, and the console's own sounds, by clip.
+local not_speakers = {}
+-- The number of the speaker heard last, once it has been heard.
+local sounding
 
--- At the console: listens to the room, then starts a series.
-function room.press_play()
-  background = {}
-  for _, sound in ipairs(heard()) do background[sound.clip] = true end
-  tap("SoundMazePlayButton")
-  wait(0.5)
+-- Presses a button of the console and takes for its own each sound that begins over the next half second.
+local function press_and_learn(button)
+  local pressed = frames()
+  tap(button)
+  for _ = 1, 2 do
+    for _, sound in ipairs(heard()) do
+      if sound.age < (frames() - pressed - 0.5) / 60 then not_speakers[sound.clip] = true end
+    end
+    wait(0.25)
+  end
 end
 
--- The number of the speaker that sounds: the loudest sound that the room did not make before, by the side it comes
--- from, and the speaker that stands on that side of the view.
-function room.speaker_heard()
+-- The number of the speaker that stands on the side from which the loudest sound comes that begins within two
+-- seconds and is neither the room's nor the console's; nil if there is none.
+local function next_speaker()
   local sound
-  local function sounded()
+  local function begun()
     for _, each in ipairs(heard()) do
-      if not background[each.clip] then sound = each return true end
+      if each.age < 0.2 and not not_speakers[each.clip] then
+        sound = each
+        return true
+      end
     end
     return false
   end
-  if not pcall(wait_until, sounded, 2) then error("no speaker is heard", 2) end
+  if not pcall(wait_until, begun, 2) then return nil end
   local stands = {}
   for number = 1, 3 do
-    local stand = seen("Speaker" .. number)
-    assert(stand, "speaker " .. number .. " is out of sight")
+    local stand = assert(seen("Speaker" .. number), "speaker " .. number .. " is out of sight")
     stands[number] = { number = number, x = stand.x }
   end
   table.sort(stands, function(a, b) return a.x < b.x end)
   return stands[sound.side < -1 / 3 and 1 or sound.side > 1 / 3 and 3 or 2].number
 end
 
--- At the console, once a speaker has sounded; the next one has by the time it returns.
+-- At the console: listens to the room, and to an answer button, which before a series only clicks; then starts a
+-- series and hears the first speaker.
+function room.press_play()
+  not_speakers = {}
+  for _, sound in ipairs(heard()) do not_speakers[sound.clip] = true end
+  press_and_learn(room.speaker_buttons[1])
+  wait(0.5)
+  tap("SoundMazePlayButton")
+  sounding = next_speaker()
+end
+
+-- The number of the speaker that sounded last.
+function room.speaker_heard()
+  if not sounding then error("no speaker is heard", 2) end
+  return sounding
+end
+
+-- At the console, once a speaker has sounded: answers, lets the verdict's sound go by and hears the next speaker.
 function room.answer_speaker()
-  tap(room.speaker_buttons[room.speaker_heard()])
-  wait(1.3)
+  press_and_learn(room.speaker_buttons[room.speaker_heard()])
+  sounding = next_speaker()
 end
 
 function room.solve_speakers()
