@@ -39,6 +39,13 @@ near(lamp.width, 284, 10)
 assert(lamp.pixels > 0.9 * lamp.width * lamp.height, "an unshaded box fills its outline")
 assert(shaded.pixels < lamp.pixels * 0.9 and shaded.x < lamp.x, "the nearer shade hides the lamp's right")
 
+local posts = seen("Post")
+checks.equal(#posts.parts, 2)
+local left, right = posts.parts[1], posts.parts[2]
+if left.x > right.x then left, right = right, left end
+near(posts.width, right.x + right.width / 2 - (left.x - left.width / 2), 1)
+assert(right.x < 540 and posts.pixels == left.pixels + right.pixels, "two posts on the left, each seen apart")
+
 set("Rig.euler.y", 180)
 checks.equal(seen("Lamp"), nil)
 checks.equal(seen("Hum"), nil)
