@@ -11,8 +11,7 @@ end
 start.in_cabin()
 walking.go("T_ControlRoomSoundMaze")
 for number = 1, 3 do set(("Speaker%d.AudioSource.volume"):format(number), 0) end
-room.press_play()
-fails_saying("no speaker is heard", room.speaker_heard)
+fails_saying("no speaker is heard", room.solve_speakers)
 
 -- The smoke of the one colour puffs in the other.
 start.in_cabin { SoundMazeCompleted = true }

@@ -6,18 +6,18 @@ local room = {}
 room.speaker_buttons = { "SoundMazeMidButton", "SoundMazeLeftButton", "SoundMazeRightButton" }
 room.warning_buttons = { red = "RedWarningButton", yellow = "YellowWarningButton", green = "GreenWarningButton" }
 
--- What is not a speaker: the room's machines and music, and the console's own sounds, by clip.
-local not_speakers = {}
+-- What is not a speaker, by clip: the room's machines and music, and what the console's own buttons sound like.
+local room_sounds, console_sounds = {}, {}
 -- The number of the speaker heard last, once it has been heard.
 local sounding
 
 -- Presses a button of the console and takes for its own each sound that begins over the next half second.
-local function press_and_learn(button)
+function room.press(button)
   local pressed = frames()
   tap(button)
   for _ = 1, 2 do
     for _, sound in ipairs(heard()) do
-      if sound.age < (frames() - pressed - 0.5) / 60 then not_speakers[sound.clip] = true end
+      if sound.age < (frames() - pressed - 0.5) / 60 then console_sounds[sound.clip] = true end
     end
     wait(0.25)
   end
@@ -29,7 +29,7 @@ local function next_speaker()
   local sound
   local function begun()
     for _, each in ipairs(heard()) do
-      if each.age < 0.2 and not not_speakers[each.clip] then
+      if each.age < 0.2 and not room_sounds[each.clip] and not console_sounds[each.clip] then
         sound = each
         return true
       end
@@ -37,6 +37,7 @@ local function next_speaker()
     return false
   end
   if not pcall(wait_until, begun, 2) then return nil end
+  wait(0.4) -- hears the cue out
   local stands = {}
   for number = 1, 3 do
     local stand = assert(seen("Speaker" .. number), "speaker " .. number .. " is out of sight")
@@ -46,13 +47,11 @@ local function next_speaker()
   return stands[sound.side < -1 / 3 and 1 or sound.side > 1 / 3 and 3 or 2].number
 end
 
--- At the console: listens to the room, and to an answer button, which before a series only clicks; then starts a
--- series and hears the first speaker.
+-- At the console: listens to the room, starts a series and hears the first speaker, which is louder than the press
+-- of a button the first time, before the console's sounds are known.
 function room.press_play()
-  not_speakers = {}
-  for _, sound in ipairs(heard()) do not_speakers[sound.clip] = true end
-  press_and_learn(room.speaker_buttons[1])
-  wait(0.5)
+  room_sounds = {}
+  for _, sound in ipairs(heard()) do room_sounds[sound.clip] = true end
   tap("SoundMazePlayButton")
   sounding = next_speaker()
 end
@@ -65,7 +64,7 @@ end
 
 -- At the console, once a speaker has sounded: answers, lets the verdict's sound go by and hears the next speaker.
 function room.answer_speaker()
-  press_and_learn(room.speaker_buttons[room.speaker_heard()])
+  room.press(room.speaker_buttons[room.speaker_heard()])
   sounding = next_speaker()
 end
 
