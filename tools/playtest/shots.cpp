@@ -21,7 +21,7 @@ namespace {
 constexpr int shotWidth = 540;
 constexpr int shotHeight = 960;
 constexpr int timedFrames = 5;
-/// A view that turns less than this in a frame has come to rest, as a save machine's slow turn at last does.
+/// A view that the game turns toward a look target has come to rest when it turns less than this in a frame.
 constexpr double restingDegrees = 0.05;
 
 void save(const std::filesystem::path& path, const Bitmap& picture) {
@@ -88,10 +88,11 @@ void ArrivalShots::afterFrame() {
 bool ArrivalShots::viewIsResting() {
     const Camera* camera = viewCamera();
     if (!camera) return true;
+    // A save machine's slow turn goes on until a drag ends it; other views are taken as they are.
     const Vec3 forward = camera->object().forward();
     const double turn =
         glm::degrees(std::acos(std::clamp(glm::dot(forward, std::exchange(lastForward_, forward)), -1.0, 1.0)));
-    return turn < restingDegrees;
+    return turn < restingDegrees || !rigFlag("lerpCamRotation");
 }
 
 void ArrivalShots::timeView(const std::string& place) {
