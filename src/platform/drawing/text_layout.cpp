@@ -48,7 +48,7 @@ double kerningAt(Typeface& face, const std::u32string& letters, std::size_t inde
     return index == 0 ? 0 : face.kerning(letters[index - 1], letters[index]);
 }
 
-/// Takes as many words as fit into `width` off the front of a paragraph.
+/// Takes as many words as fit into `room` off the front of a paragraph.
 void takeLine(std::u32string& rest, Typeface& face, double fontSize, double room, TextLayout& layout) {
     std::size_t end = 0, wordEnd = 0;
     double width = 0, wordEndWidth = 0;
