@@ -22,7 +22,7 @@ constexpr int shotWidth = 540;
 constexpr int shotHeight = 960;
 constexpr int timedFrames = 5;
 /// A view that the game turns toward a look target has come to rest when it turns less than this in a frame.
-constexpr double restingDegrees = 0.05;
+constexpr double restingDegrees = 0.01;
 
 void save(const std::filesystem::path& path, const Bitmap& picture) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
