@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "platform/scene/math.hpp"
+
 namespace quendral {
 
 struct Place {
@@ -19,8 +21,11 @@ public:
     std::size_t count() const { return visited_.size(); }
 
 private:
+    bool viewIsResting();  ///< The view has turned no further since the last frame.
+
     std::set<std::pair<std::string, std::string>> visited_;
     int quietFrames_ = 0;
+    Vec3 lastForward_{};
 };
 
 }  // namespace quendral

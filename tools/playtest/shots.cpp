@@ -1,9 +1,12 @@
 #include "shots.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <utility>
 
 #include "failure.hpp"
 #include "platform/host/capture.hpp"
