@@ -16,6 +16,7 @@
 #include "platform/storage/photo_folder.hpp"
 #include "platform/ui/input.hpp"
 #include "rig.hpp"
+#include "senses.hpp"
 #include "session.hpp"
 
 namespace quendral {
@@ -154,9 +155,12 @@ constexpr Command table[]{
     {"tappable", needsGame, [](Session&, lua_State*) { return listOf(tappableNames()); }},
     {"reported", 0, [](Session&, lua_State*) { return listOf(reported()); }},
     {"collisions", 0, [](Session& session, lua_State*) { return listOf(session.takeCollisions()); }},
+    {"view_faults", 0, [](Session& session, lua_State*) { return listOf(session.takeViewFaults()); }},
     {"non_finite", needsGame, [](Session&, lua_State*) { return listOf(nonFiniteNumbers()); }},
     {"frames", 0, [](Session& session, lua_State*) { return Value(session.frames()); }},
     {"shot", needsGame, act<shot>},
+    {"heard", needsGame, [](Session&, lua_State*) { return heard(); }},
+    {"seen", needsGame, [](Session&, lua_State* lua) { return seen(text(lua, 1)); }},
 
     {"set", needsGame | arranges, act<set>},
     {"store", arranges, storeKey},

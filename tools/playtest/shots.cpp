@@ -1,9 +1,12 @@
 #include "shots.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <utility>
 
 #include "failure.hpp"
 #include "platform/host/capture.hpp"
@@ -58,12 +61,11 @@ Bitmap stripOf(const Camera& camera, const std::vector<double>& yaws) {
 void saveScreen(const std::string& path) { save(path, captureScreen(shotWidth, shotHeight)); }
 
 void ArrivalShots::afterFrame() {
-    const std::string place = fileWord(scene().name()) + "-" + fileWord(viewpoint());
-    quietFrames_ = !visited_.contains(place) && whatIsGoingOn().empty() ? quietFrames_ + 1 : 0;
-    if (quietFrames_ < settledFrames) return;
-    visited_.insert(place);
+    const std::optional<Place> rest = rests_.afterFrame();
+    if (!rest) return;
+    const std::string place = fileWord(rest->scene) + "-" + fileWord(rest->viewpoint);
 
-    const std::string stem = fmt::format("{}/{:03}-{}", folder_, visited_.size(), place);
+    const std::string stem = fmt::format("{}/{:03}-{}", folder_, rests_.count(), place);
     saveScreen(stem + ".png");
     if (timed_) timeView(place);
 

@@ -1,9 +1,9 @@
 // Pictures of the game: on request, and at each first arrival at a viewpoint.
 #pragma once
 
-#include <set>
 #include <string>
 
+#include "first_rest.hpp"
 #include "timing.hpp"
 
 namespace quendral {
@@ -24,8 +24,7 @@ private:
 
     std::string folder_;
     bool timed_;
-    std::set<std::string> visited_;
-    int quietFrames_ = 0;
+    FirstRests rests_;
     Durations drawing_;
     Longest heaviestView_;
 };

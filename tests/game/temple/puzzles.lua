@@ -1,5 +1,6 @@
 -- The lock, the counting buttons and the roof's laser: wrong answers, the drone's solutions, and what a save keeps.
 local hints = require "playthrough.support.hints"
+local refusal = require "game.support.refusal"
 local resume = require "game.support.resume"
 local save_and_relaunch = require "game.support.save_and_relaunch"
 local temple = require "playthrough.support.temple"
@@ -17,8 +18,15 @@ end
 
 local function to_first_lift() go("T_ToTheTemple", "T_InTheTemple", "T_ToTheTempleElevator") end
 
+-- The first lift's screen fades to the next floor 1.4 s after the right count, neither sooner nor later.
 local function to_third_floor()
-  temple.ride_up(1)
+  temple.count(1, 2)
+  local verdict = frames()
+  wait_until(function() return get("ScreenFadeToBlack.Animator.state") == "FadeToBalck(No Events)" end, 5)
+  local delay = (frames() - verdict) / 60
+  assert(math.abs(delay - 1.4) < 0.05, ("the floor changed %.2f s after the count"):format(delay))
+  wait_until(function() return get("RotateCam.lastCollider") == "TempleSecondFloor" end, 5)
+  settle()
   go("T_ToTheTempleElevator1")
   temple.ride_up(2)
 end
@@ -35,7 +43,7 @@ for _, case in ipairs { { { 1 }, 0 }, { { 3, 1 }, 2 }, { { 3 }, 0 }, { { 3, 1, 2
 end
 back_to("T_ToTheCrossroad")
 go("T_ToTheLabEnter")
-assert(not pcall(go, "T_ToTheLab"), "the laboratory is shut until the lock is solved")
+refusal.out_of_reach("T_ToTheLab", "its collider is off", "the laboratory is shut until the lock is solved")
 back_to("T_ToTheCrossroad")
 go("T_ToTheLabEnterMaze")
 hints.quick_solution()
