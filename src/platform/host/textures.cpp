@@ -32,17 +32,34 @@ Bitmap halved(const Bitmap& whole) {
     return half;
 }
 
-/// The smaller levels are made here, because a software driver first compiles shaders to make them.
-GLuint upload(Bitmap bitmap, GLint wrap) {
+std::vector<std::uint8_t> redAndGreen(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> pixels(bitmap.pixels.size() / 2);
+    for (std::size_t pixel = 0; pixel < pixels.size() / 2; ++pixel) {
+        pixels[2 * pixel] = bitmap.pixels[4 * pixel];
+        pixels[2 * pixel + 1] = bitmap.pixels[4 * pixel + 1];
+    }
+    return pixels;
+}
+
+/// The smaller levels are made here, because a software driver first compiles shaders to make them. A pattern keeps
+/// only its red and green, which is all that is read of it, and so is quicker to read.
+GLuint upload(Bitmap bitmap, GLint wrap, bool pattern) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     const int levels = std::bit_width(static_cast<unsigned>(std::max(bitmap.width, bitmap.height)));
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.width, bitmap.height);
+    glTexStorage2D(GL_TEXTURE_2D, levels, pattern ? GL_RG8 : GL_RGBA8, bitmap.width, bitmap.height);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     for (int level = 0; level < levels; ++level, bitmap = halved(bitmap)) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.pixels.data());
+        if (pattern) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.width, bitmap.height, GL_RG, GL_UNSIGNED_BYTE,
+                            redAndGreen(bitmap).data());
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            bitmap.pixels.data());
+        }
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -68,7 +85,7 @@ void Textures::bind(Pattern pattern) {
     const GLint wrap = styleOf(pattern).repeat > 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     if (texture == 0) {
         const auto ahead = paintedAhead_.extract(pattern);
-        texture = upload(ahead ? ahead.mapped().get() : paintPattern(pattern), wrap);
+        texture = upload(ahead ? ahead.mapped().get() : paintPattern(pattern), wrap, true);
         // Filtering is most of what a large puff or glow costs.
         if (isSoft(pattern)) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -82,7 +99,7 @@ void Textures::bind(Unit unit, const SharedBitmap& bitmap) {
     const SharedBitmap& shown = bitmap ? bitmap : white_;
     glActiveTexture(GL_TEXTURE0 + unit);
     GLuint& texture = bitmaps_[shown];
-    if (texture == 0) texture = upload(multipliedByAlpha(*shown), GL_CLAMP_TO_EDGE);
+    if (texture == 0) texture = upload(multipliedByAlpha(*shown), GL_CLAMP_TO_EDGE, false);
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
