@@ -1,9 +1,6 @@
 // Facts about captured pictures. The camera stands at the origin and looks along +z.
-#include <numbers>
-
 #include "fixture.hpp"
 #include "platform/drawing/environment.hpp"
-#include "platform/drawing/mesh.hpp"
 #include "platform/drawing/renderer.hpp"
 #include "platform/host/capture.hpp"
 #include "platform/host/display.hpp"
@@ -103,24 +100,6 @@ TEST(Drawing, EveryShapeIsDrawnWhereRaysMeetIt) {
         EXPECT_GT(drawn, 30) << shapeNames[shape];
         EXPECT_LE(differing, drawn / 10) << shapeNames[shape];
     }
-}
-
-TEST(Drawing, ASoftPatternKeepsAllItShowsOnACornerlessQuad) {
-    const Mesh& mesh = roundQuad();
-    const auto seenFromBothSides = [&mesh](double x, double y) {
-        return mesh.hit({x, y, -1}, {0, 0, 1}).has_value() && mesh.hit({x, y, 1}, {0, 0, -1}).has_value();
-    };
-    for (int step = 0; step < 64; ++step) {
-        const double angle = step * std::numbers::pi / 32;
-        for (const double radius : {0.0, 0.3, 0.499}) {
-            EXPECT_TRUE(seenFromBothSides(radius * std::cos(angle), radius * std::sin(angle))) << step << " " << radius;
-        }
-    }
-    for (const Vec2 corner : {Vec2(0.49, 0.49), Vec2(-0.45, 0.47), Vec2(0.46, -0.46), Vec2(-0.49, -0.45)}) {
-        EXPECT_FALSE(mesh.hit({corner, -1}, {0, 0, 1}).has_value()) << corner.x << " " << corner.y;
-    }
-    for (const Vertex& vertex : mesh.vertices)
-        EXPECT_LE(glm::max(glm::abs(vertex.position.x), glm::abs(vertex.position.y)), 0.5F);
 }
 
 TEST(Drawing, SurfacesBlendTintAndFade) {

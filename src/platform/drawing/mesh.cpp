@@ -300,18 +300,4 @@ const Mesh& meshOf(Shape shape, int variant, Detail detail) {
     return mesh;
 }
 
-const Mesh& roundQuad() {
-    static const Mesh mesh = [] {
-        // Each corner is cut along the tangent to the circle at 45 degrees.
-        const float h = 0.5F;
-        const float c = std::numbers::sqrt2_v<float> / 2 - h;
-        const Points octagon{{-h, -c, 0}, {-c, -h, 0}, {c, -h, 0}, {h, -c, 0},
-                             {h, c, 0},   {c, h, 0},   {-c, h, 0}, {-h, c, 0}};
-        Mesh made;
-        for (const vec3& side : {vec3(0, 0, -1), vec3(0, 0, 1)}) addFacet(made, octagon, side);
-        return made;
-    }();
-    return mesh;
-}
-
 }  // namespace quendral

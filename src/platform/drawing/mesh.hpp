@@ -35,8 +35,5 @@ inline constexpr int rockVariants = 6;
 
 /// Made at the first call and kept. Shapes that need no detail give the same mesh for each.
 const Mesh& meshOf(Shape shape, int variant = 0, Detail detail = Detail::Medium);
-/// A two-sided quad without the corners outside the circle that touches its sides: what a soft pattern leaves
-/// clear costs nothing to draw.
-const Mesh& roundQuad();
 
 }  // namespace quendral

@@ -166,10 +166,6 @@ constexpr std::array<PatternStyle, 24> styles{{
 
 const PatternStyle& styleOf(Pattern pattern) { return styles[static_cast<std::size_t>(pattern)]; }
 
-bool isSoft(Pattern pattern) {
-    return pattern == Pattern::Halo || pattern == Pattern::Smoke || pattern == Pattern::Shadow;
-}
-
 Bitmap paintPattern(Pattern pattern) {
     Bitmap bitmap(patternPixels, patternPixels);
     std::vector<std::uint8_t>& bytes = bitmap.pixels;

@@ -15,9 +15,6 @@ struct PatternStyle {
 };
 
 const PatternStyle& styleOf(Pattern pattern);
-/// A puff, glow or shadow: so smooth that it needs no filtering, and clear outside the circle that touches the sides
-/// of its square.
-bool isSoft(Pattern pattern);
 /// Only its red and green are used.
 Bitmap paintPattern(Pattern pattern);
 

@@ -97,9 +97,7 @@ void addShape(Gathered& into, const View& view, const Renderer& renderer) {
     const Detail detail = pixels < 48 ? Detail::Coarse : pixels < 260 ? Detail::Medium : Detail::Fine;
     const Placement placement =
         placed(box.center, surface.billboard ? view.rotation : box.rotation, glm::max(box.size, 1e-5));
-    const bool round = renderer.shape == Shape::Quad && isSoft(surface.pattern) && !(featuresOf(surface) & Screen);
-    Piece piece =
-        pieceOf(view, placement, surface, round ? roundQuad() : meshOf(renderer.shape, renderer.variant(), detail));
+    Piece piece = pieceOf(view, placement, surface, meshOf(renderer.shape, renderer.variant(), detail));
     const auto reaches = [&box](const Light* light) {
         return distanceTo(box, light->object().position()) < light->range;
     };
@@ -143,14 +141,14 @@ void addParticles(Pieces& into, const View& view, const Particles& particles) {
         const Surface& surface =
             glowOf(bright ? Pattern::Halo : Pattern::Smoke, bright ? Blend::Additive : Blend::Alpha, particle.color);
         const Placement placement = placed(particle.position, view.rotation, Vec3(2 * particle.size));
-        into.push_back(pieceOf(view, placement, surface, roundQuad()));
+        into.push_back(pieceOf(view, placement, surface, meshOf(Shape::Quad)));
     }
 }
 
 void addShadows(Pieces& into, const View& view, const std::vector<const Renderer*>& renderers) {
     for (const Shadow& shadow : shadowsOf(renderers, view.eye)) {
         const Surface& surface = glowOf(Pattern::Shadow, Blend::Alpha, {0.02, 0.03, 0.06, shadow.strength});
-        Piece piece = pieceOf(view, spanned(shadow.center, shadow.right, shadow.ahead), surface, roundQuad());
+        Piece piece = pieceOf(view, spanned(shadow.center, shadow.right, shadow.ahead), surface, meshOf(Shape::Quad));
         piece.distance = view.far;
         into.push_back(std::move(piece));
     }

@@ -77,6 +77,11 @@ Bitmap multipliedByAlpha(Bitmap bitmap) {
     return bitmap;
 }
 
+/// So smooth that it needs no filtering, which is most of what a large puff or glow costs.
+bool isSoft(Pattern pattern) {
+    return pattern == Pattern::Halo || pattern == Pattern::Smoke || pattern == Pattern::Shadow;
+}
+
 }  // namespace
 
 void Textures::bind(Pattern pattern) {
@@ -86,7 +91,6 @@ void Textures::bind(Pattern pattern) {
     if (texture == 0) {
         const auto ahead = paintedAhead_.extract(pattern);
         texture = upload(ahead ? ahead.mapped().get() : paintPattern(pattern), wrap, true);
-        // Filtering is most of what a large puff or glow costs.
         if (isSoft(pattern)) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
