@@ -60,6 +60,7 @@ private:
     template <class T> T get(std::string_view key) const;
     void put(std::string_view key, Stored value);
     void tell(std::string message);
+    void setDamagedAside(const std::string& name, const std::vector<std::string>& keys);
 
     std::unique_ptr<StoreFile> file_;
     StoredValues values_;
