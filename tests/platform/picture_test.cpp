@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "fixture.hpp"
 #include "platform/host/png.hpp"
@@ -76,10 +77,29 @@ TEST(Png, ReadsBackWhatWasWrittenAndGivesAPlaceholderForBadFiles) {
 TEST(Png, AFailedWriteSaysSoAndLeavesNothing) {
     const TemporaryFolder folder;
     EXPECT_NE(writePng(folder.path() + "/absent/photo.png", Bitmap(2, 2)), std::nullopt);
-
-    std::filesystem::create_symlink("/dev/full", folder.path() + "/photo.png.part");
+    std::filesystem::create_directory(folder.path() + "/photo.png");
     EXPECT_NE(writePng(folder.path() + "/photo.png", Bitmap(2, 2)), std::nullopt);
+    std::filesystem::remove(folder.path() + "/photo.png");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(Png, AWriteFollowsNoLinkThatIsInItsWay) {
+    const TemporaryFolder folder;
+    const TemporaryFolder outside;
+    const std::string target = outside.path() + "/precious";
+    outside.write("precious", "kept");
+    for (const std::string& planted : {target, outside.path() + "/missing", std::string("/dev/full")}) {
+        const std::string path = folder.path() + "/photo.png";
+        std::filesystem::create_symlink(planted, path + ".part");
+        ASSERT_EQ(writePng(path, Bitmap(2, 2)), std::nullopt) << planted;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << planted;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".part"))) << planted;
+        std::filesystem::remove(path);
+    }
+    std::string kept;
+    std::getline(std::ifstream(target), kept);
+    EXPECT_EQ(kept, "kept");
+    EXPECT_FALSE(std::filesystem::exists(outside.path() + "/missing"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/storage/new_file.hpp"
+
 namespace quendral {
 namespace {
 
@@ -57,14 +59,6 @@ std::optional<std::string> encode(const Bitmap& bitmap) {
     return bytes;
 }
 
-bool writeFile(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
-}
-
 }  // namespace
 
 Bitmap readPng(const std::string& path) {
@@ -88,10 +82,13 @@ std::optional<std::string> writePng(const std::string& path, const Bitmap& bitma
     const auto bytes = encode(bitmap);
     if (!bytes) return failure + IMG_GetError();
 
+    // Whatever is in the way is left over from an earlier attempt, or planted; a link goes, not what it points at.
     const std::string partial = path + ".part";
-    if (writeFile(partial, *bytes) && std::rename(partial.c_str(), path.c_str()) == 0) return std::nullopt;
+    unlink(partial.c_str());
+    if (const auto reason = writeNewFile(partial, *bytes)) return failure + *reason;
+    if (std::rename(partial.c_str(), path.c_str()) == 0) return std::nullopt;
     const std::string reason = std::strerror(errno);
-    std::remove(partial.c_str());
+    unlink(partial.c_str());
     return failure + reason;
 }
 
