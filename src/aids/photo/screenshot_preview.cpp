@@ -59,8 +59,8 @@ void ScreenshotPreview::blank(const Color& colour) {
 void ScreenshotPreview::draw(int index) {
     whichScreenShotIsShown = index;
     shownFile = files[index];
-    // Decoded no larger than it is shown, so that large files take no more memory than the camera's own.
-    const Vec2 within = glm::min(frame_, input().screenSize());
+    // Decoded no larger than it is shown on the display, so that large files take no more memory than the camera's own.
+    const Vec2 within = glm::min(frame_, input().screenSize()) * input().displayScale();
     const SharedBitmap picture = rawImage->texture =
         loadPhoto(shownFile, static_cast<int>(std::ceil(within.x)), static_cast<int>(std::ceil(within.y)));
     if (whatPicture != pagedTo) rawImage->color = picture ? white : grey;

@@ -62,6 +62,7 @@ void Window::poll() {
     pixels_ = {width, height};
     screen_ = screenWithin(width, height);
     input().setScreenHeight(screenWidth * screen_.height / screen_.width);
+    input().setDisplayScale(screen_.width / screenWidth);
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
 
