@@ -1,5 +1,7 @@
 #include "controller/save_manager.hpp"
 
+#include <algorithm>
+
 #include "aids/services/application.hpp"
 #include "controller/rotate_cam.hpp"
 #include "controller/stored_flags.hpp"
@@ -18,6 +20,7 @@ struct Saver {
     SaveStep step;
     Names scenes;
     Action save;
+    Written where;
 };
 
 std::vector<Saver>& savers() {
@@ -63,8 +66,9 @@ void savePillars(const SaveManager& pending) {
 
 }  // namespace
 
-SaveEntry::SaveEntry(SaveStep step, Names scenes, Action save) {
-    savers().push_back({step, std::move(scenes), std::move(save)});
+SaveEntry::SaveEntry(SaveStep step, Names scenes, Action save, std::source_location where) {
+    const Saver saver{step, std::move(scenes), std::move(save), Written::at(where)};
+    savers().insert(std::ranges::upper_bound(savers(), saver.where, {}, &Saver::where), saver);
 }
 
 void SaveManager::SaveAll(bool iconAnim) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "controller/stage.hpp"
+#include "platform/scene/written.hpp"
 
 namespace quendral {
 
@@ -121,8 +122,8 @@ enum class SaveStep {
 
 class SaveEntry {
 public:
-    /// Without scenes it runs in all.
-    SaveEntry(SaveStep step, Names scenes, Action save);
+    /// Without scenes it runs in all. Those of one step run as `Written` orders them.
+    SaveEntry(SaveStep step, Names scenes, Action save, std::source_location where = std::source_location::current());
 };
 
 }  // namespace quendral

@@ -134,8 +134,14 @@ const Checkpoint* findCheckpoint(std::string_view name) {
     return row == checkpoints().end() ? nullptr : &*row;
 }
 
-std::vector<std::pair<Names, Action>>& zoneSteps() {
-    static std::vector<std::pair<Names, Action>> all;
+struct ZoneStep {
+    Names checkpoints;
+    Action restore;
+    Written where;
+};
+
+std::vector<ZoneStep>& zoneSteps() {
+    static std::vector<ZoneStep> all;
     return all;
 }
 
@@ -174,13 +180,14 @@ void standAtCheckpoint(std::string_view name) {
     hide(row->markersOff);
     // The sections switch themselves off at 0.2 s.
     for (const auto operation : row->sections) rig().invoke(operation, 0.22);
-    for (const auto& [names, restore] : zoneSteps()) {
-        if (names.has(row->name)) restore();
+    for (const ZoneStep& step : zoneSteps()) {
+        if (step.checkpoints.has(row->name)) step.restore();
     }
 }
 
-CheckpointEntry::CheckpointEntry(Names checkpoints, Action restore) {
-    zoneSteps().emplace_back(std::move(checkpoints), std::move(restore));
+CheckpointEntry::CheckpointEntry(Names checkpoints, Action restore, std::source_location where) {
+    const ZoneStep step{std::move(checkpoints), std::move(restore), Written::at(where)};
+    zoneSteps().insert(std::ranges::upper_bound(zoneSteps(), step.where, {}, &ZoneStep::where), step);
 }
 
 std::string_view sceneOfCheckpoint(std::string_view checkpoint) {
