@@ -124,6 +124,10 @@ const std::vector<const Area*>& areasHere();
 /// Whether a tap queued on the way would outlast the arrival at the present destination.
 bool arrivalKeeps(std::string_view tap);
 
+/// The ways back over the bridge, from the crossroad's machine and out of the temple end by writing the empty queue
+/// as "NoCollider" rather than "NO". A tap on their way is still queued over it, and no row waits for either word.
+inline void markQueueEmpty() { rig().onWayCollider = "NoCollider"; }
+
 inline bool holds(const Test& test) { return !test || test(); }
 inline void runIfAny(const Action& action) {
     if (action) action();

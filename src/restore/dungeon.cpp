@@ -35,9 +35,12 @@ const RestoreEntry puzzles(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
     if (stored("NurseryTreeMazeCompleted")) showTreeGrown();
 });
 
+// The cabin's lights come back as they were saved, although the burnt first ball gives the cabin no power.
 const RestoreEntry generator(RestorePhase::Doors, "FirstDungeon", [] {
     if (stored("NurserySwitchesDeactivated")) showGeneratorOff(1);
-    progress().elevatorElectroBallLightsActivated = stored("ElevatorElectroBallLightsActivated");
+    const bool lit = stored("ElevatorElectroBallLightsActivated");
+    progress().elevatorElectroBallLightsActivated = lit;
+    animator("elevatorElectroBallLightsAnimator").setBool("activated", lit);
 });
 
 }  // namespace

@@ -48,7 +48,8 @@ const AreaEntry offTheBridge([] {
                                 .steps = "Grass",
                                 .limits = {-50, 50, 2},
                                 .flags = Rotate | CameraRoom},
-                       .first = returnToCrossroad}},
+                       .first = returnToCrossroad,
+                       .then = markQueueEmpty}},
     };
 });
 

@@ -80,12 +80,7 @@ std::vector<TapWalk> walks() {
         {.tap = gallery, .from = hall, .walk = {.limits = {-18, 18, 777}, .flags = Rotate}},
         {.tap = vaultDoor, .from = hall, .walk = {.limits = {144, 217, 778}, .flags = Rotate | WideAngle}},
         {.tap = "T_ControlRoomSave", .from = hall, .walk = closeUp()},
-        // What is tapped is the switch itself, so it stays.
-        {.tap = "T_ControlRoomSwitcher",
-         .from = hall,
-         .walk = closeUp(),
-         .puzzle = {"SymbolsMaze"},
-         .hide = Hide::Never},
+        {.tap = "T_ControlRoomSwitcher", .from = hall, .walk = closeUp(), .puzzle = {"SymbolsMaze"}},
     };
     for (const auto machine : symbolMachines) {
         rows.push_back({.tap = machine, .from = gallery, .walk = closeUp(), .puzzle = {"SymbolsMaze"}});

@@ -41,6 +41,7 @@ std::vector<BackWalk> backWalks() {
          .then =
              [] {
                  instance<RotateController>().setWithinReach(false);
+                 markQueueEmpty();
                  hide({"TA_CameraPickUp", "TAS_CrossroadSave"});
              }},
     };

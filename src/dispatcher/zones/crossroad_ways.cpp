@@ -105,6 +105,7 @@ std::vector<BackWalk> backWalks() {
              [] {
                  shadeTemple();
                  hide("T_InTheTemple");
+                 markQueueEmpty();
              }},
         {.from = "T_ToThePlatformActivator", .walk = toCrossroad, .first = leaveSockets},
         {.from = "T_ToBridgeEdge",

@@ -123,7 +123,8 @@ std::vector<BackWalk> backWalks() {
                   .events = "Event_OutOfTheTemple",
                   .limits = {-50, 50, 2},
                   .flags = open},
-         .first = leaveTemple},
+         .first = leaveTemple,
+         .then = markQueueEmpty},
         {.from = "T_ToTheTempleElevator",
          .walk =
              {.to = hall, .previous = door, .events = "Event_FromTheTempleElevator", .steps = "Metal", .flags = open},

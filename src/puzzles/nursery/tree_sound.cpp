@@ -10,31 +10,37 @@
 namespace quendral {
 
 void NurseryTreeSound::update() {
-    const bool moved = std::exchange(object().hasChanged, false);
+    bool moved = std::exchange(object().hasChanged, false);
     if (timeToAwake >= 0) {
+        moved = false;
         timeToAwake -= deltaTime();
-    } else if (moved) {
+    }
+    if (checkTime) timeCheck -= deltaTime();
+    checkTime = !moved;
+    if (moved) {
         timeCheck = stillTime;
         if (shouldPlay) startCreaking();
-    } else {
-        timeCheck -= deltaTime();
-        if (timeCheck <= 0 && !shouldPlay) stopCreaking();
     }
+    if (timeCheck <= 0) quieten();
 }
 
 void NurseryTreeSound::startCreaking() {
-    shouldPlay = false;
+    check = true;
     AnimationManager::ShakeCamera();
+    shouldPlay = false;
     stopAllRoutines();
     sound("nurseryTreeAS").play();
     start(StartFade(sound("nurseryTreeAS"), 1, 1));
 }
 
-void NurseryTreeSound::stopCreaking() {
+/// Runs again at every still moment. Until the tree is grown it replaces the last fade and stop.
+void NurseryTreeSound::quieten() {
     shouldPlay = true;
-    AnimationManager::StopCameraShake(0.2);
-    stopAllRoutines();
+    checkTime = false;
+    timeCheck = stillTime;
+    if (!disableAfter) stopAllRoutines();
     start(StartFade(sound("nurseryTreeAS"), 0.4, 0));
+    if (std::exchange(check, false)) AnimationManager::StopCameraShake(0.2);
     start(DisableAudioSource(sound("nurseryTreeAS"), 3));
 }
 

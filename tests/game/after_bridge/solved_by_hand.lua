@@ -13,6 +13,23 @@ walking.expect_clear_ways()
 local function near(a, b) return math.abs(a - b) < 0.3 end
 local x, tilt = get("movingLaserMaze.localPosition.x"), get("LaserRotation.localEuler.z")
 
+-- Beyond what the store holds, the restore shows the doors' corners lit and unlocked, and gives the screens' puzzles
+-- the colours that they show, as play left them.
+local as_played = {}
+for _, house in ipairs { "first", "second" } do
+  as_played[#as_played + 1] = house .. "HouseMaze.screenColors"
+  as_played[#as_played + 1] = house .. "DoorMaze.shouldWork"
+  for _, corner in ipairs { "leftUp", "leftDown", "rightUp", "rightDown" } do
+    as_played[#as_played + 1] = house .. "DoorMaze." .. corner .. ".material"
+  end
+end
+local function shown(path)
+  local value = get(path)
+  return type(value) == "table" and table.concat(value, " ") or tostring(value)
+end
+local played = {}
+for _, path in ipairs(as_played) do played[path] = shown(path) end
+
 saving.relaunch()
 walking.expect_at("T_ToAfterBridgeSave")
 for path, expected in pairs {
@@ -40,6 +57,9 @@ for path, expected in pairs {
   assert(get(path) == expected, ("%s is %s"):format(path, get(path)))
 end
 assert(near(get("movingLaserMaze.localPosition.x"), x) and near(get("LaserRotation.localEuler.z"), tilt))
+for _, path in ipairs(as_played) do
+  assert(shown(path) == played[path], ("%s is %s, where play left %s"):format(path, shown(path), played[path]))
+end
 assert(items.holds("electroBallMusic") and not items.holds("blueDiemond"))
 walking.back_to("AfterBridge")
 walking.go("T_AfterBridge2", "T_AfterBridgeEndWays", "T_CaveDoors", "T_CaveEnter")

@@ -1,6 +1,7 @@
 -- Rides that are halted or interfered with, and the back control on every lift.
 local cave = require "game.cave.support.cave"
 local lifts = require "playthrough.support.lifts"
+local refusal = require "game.support.refusal"
 local walking = require "playthrough.support.walking"
 
 local function height() return get("RotateCam.cam.position.y") end
@@ -8,14 +9,15 @@ local function height() return get("RotateCam.cam.position.y") end
 -- A halted lift stays where it is, cannot be left, and goes on the same way.
 cave.start_at("bigLiftTop")
 tap("ElevatorButtonMBE")
-assert(not pcall(tap, "T_MountainCaveBigLeftElevator"), "a starting lift can be left")
+refusal.out_of_reach("T_MountainCaveBigLeftElevator", "its collider is off", "a starting lift can be left")
 wait(0.6)
 tap("ElevatorButtonMBE")
 wait(0.5)
 local halted = height()
 wait(1)
 assert(height() == halted and halted > 8 and halted < 33)
-assert(not pcall(tap, "T_MountainCaveBigLeftElevator") and not get("backON.active"))
+refusal.out_of_reach("T_MountainCaveBigLeftElevator", "its collider is off", "a halted lift can be left")
+assert(not get("backON.active"))
 lifts.ride("ElevatorButtonMBE")
 walking.expect_at("T_MountainCaveBigElevator")
 assert(math.abs(height() - 5.5) < 0.5 and get("RotateCam.backShouldWork"))
@@ -39,7 +41,7 @@ end
 cave.start_at("Second")
 collisions()
 wait_for_plate(false)
-assert(not pcall(tap, "T_MountainCaveSwitchElevator"))
+refusal.out_of_reach("T_MountainCaveSwitchElevator", "its collider is off", "the plate can be boarded while it is away")
 wait_for_plate(true)
 lifts.travel("T_MountainCaveSwitchElevator", "ElevatorButtonMBSE", "T_MountainCaveSecondSwitchElevator", "back",
   "ElevatorButtonMBSE")

@@ -3,6 +3,7 @@ local cave = require "game.cave.support.cave"
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local minigames = require "playthrough.support.minigames"
+local refusal = require "game.support.refusal"
 
 local games = {
   { name = "First", card = "TeleportCardNature(Minigame)", steps_to_lose = 0 },
@@ -20,7 +21,9 @@ local function lose(game)
   wait_until(function() return not get(game.name .. "Minigame.playing") end, 8)
   assert(screen(game) == game.name:lower() .. "MinigameStart" and get(start_button(game) .. ".active"))
   assert(get("RotateCam.backShouldWork") and not get("SaveManager." .. game.name:lower() .. "MinigameCompleted"))
-  assert(not game.card or not pcall(items.take, game.card), "the card is free before the win")
+  if game.card then
+    refusal.out_of_reach(game.card, "covered by " .. game.name .. "MinigameForceField", "the card is free before the win")
+  end
 end
 
 local function expect_still_won(game)
@@ -64,7 +67,10 @@ assert(screen(games[1]) == "minigamePrize")
 -- A running game cannot be left over the plate either.
 cave.start_at("Second", games[2].keys)
 tap("WorldButton_SecondMiniGame")
-assert(not pcall(wait_until, function() return get("T_MountainCaveSwitchElevator.Collider.enabled") end, 11))
+for _ = 1, 11 * 60 do
+  wait(1 / 60)
+  assert(not get("T_MountainCaveSwitchElevator.Collider.enabled"), "the plate came for a player in a game")
+end
 
 -- The figure and its picture stop together at the field's edges.
 for _, game in ipairs { games[2], games[3] } do

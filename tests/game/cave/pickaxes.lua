@@ -2,6 +2,7 @@
 local cave = require "game.cave.support.cave"
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
+local refusal = require "game.support.refusal"
 local resume = require "game.support.resume"
 local walking = require "playthrough.support.walking"
 
@@ -19,7 +20,7 @@ items.use("dungeonPickaxe", "RP_PickaxeToFirstPickaxe")
 items.use("mountainCaveStonePickaxe", "RP_PickaxeToFourthPickaxe")
 cave.save_and_return_to("redDiamond")
 expect(4, false)
-assert(not pcall(items.take, "RedDiamond(RedDiamond)"))
+refusal.out_of_reach("RedDiamond(RedDiamond)", "covered by RedDiamondForceField", "the diamond is free before the wall is broken")
 
 -- The drone leaves the slotted ones where they are, although one stands in the loose one's own slot.
 walking.back_to("T_MountainCaveSecondPartRight")
@@ -28,7 +29,8 @@ expect(5, true)
 assert(get("mountainCaveTunnelPickaxeCollider.name") == "MountainCaveTunnelPickaxe(SecondPickaxe)")
 assert(get("mountainCaveSecondStonePickaxeCollider.name") == "MountainCaveSecondStonePickaxe(ThirdPickaxe)")
 cave.save_and_return_to("pickaxes")
-assert(not pcall(items.take, "DungeonPickaxe(FirstPickaxe)"), "a solved wall gives its pickaxes back")
+local pickaxe = "DungeonPickaxe(FirstPickaxe)"
+refusal.unanswered(pickaxe, { pickaxe .. ".position", pickaxe .. ".parent" }, "a solved wall gives its pickaxes back")
 cave.save_and_return_to("redDiamond")
 items.take("RedDiamond(RedDiamond)")
 

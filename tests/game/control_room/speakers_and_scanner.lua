@@ -1,4 +1,5 @@
 -- Wrong answers start a series again, and leaving in the middle of one jams nothing.
+local refusal = require "game.support.refusal"
 local room = require "playthrough.support.control_room"
 local start = require "game.control_room.support.start"
 local walking = require "playthrough.support.walking"
@@ -7,7 +8,7 @@ local go, back_to = walking.go, walking.back_to
 
 start.in_cabin()
 go("T_ControlRoomScanner")
-assert(not pcall(go, "T_ControlRoomScannerMachine"), "the scanner's door is shut")
+refusal.out_of_reach("T_ControlRoomScannerMachine", "its collider is off", "the scanner's door is shut")
 back_to("T_DungeonElevator5")
 
 go("T_ControlRoomSoundMaze")
@@ -39,7 +40,7 @@ tap(room.warning_buttons[colour])
 assert(get("ScannerMachineMaze.progress") == 1, "one puff counts once")
 tap(room.warning_buttons[room.wait_for_smoke() == "red" and "green" or "red"])
 assert(get("ScannerMachineMaze.progress") == 0)
-assert(not pcall(go, "T_ControlRoomMazePart"), "the second door is shut")
+refusal.out_of_reach("T_ControlRoomMazePart", "its collider is off", "the second door is shut")
 
 collisions()
 back_to("T_ControlRoomScanner")

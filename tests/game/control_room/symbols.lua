@@ -1,5 +1,6 @@
 -- The symbol machines and their switch.
 local items = require "playthrough.support.items"
+local refusal = require "game.support.refusal"
 local room = require "playthrough.support.control_room"
 local start = require "game.control_room.support.start"
 local walking = require "playthrough.support.walking"
@@ -16,12 +17,13 @@ local function height() return get("leftSymbolMaze.holder.localPosition.y") end
 
 start.in_hall()
 go("T_ControlRoomDoor")
-assert(not pcall(go, "T_ControlRoomCenter"), "the vault is shut")
+refusal.out_of_reach("T_ControlRoomCenter", "its collider is off", "the vault is shut")
 back_to("T_ControlRoomMazePart")
 
 -- Only the ring in the holder turns, and only from close by.
 go("T_ControlRoomSymbolMaze")
-assert(not pcall(drag, "middleGrip", -240, 0))
+refusal.out_of_reach("middleGrip", "covered by GalleryBounds", "a ring turned from afar",
+  function(grip) drag(grip, -240, 0) end)
 go("T_ControlRoomSymbolOne")
 drag("upperGrip", -480, 0)
 assert(get("leftSymbolMaze.upperRotator.localEuler.y") == 0)
@@ -36,6 +38,9 @@ back_to("T_ControlRoomSymbolMaze")
 for n = 1, 3 do room.set_machine(room.machines[n]) end
 assert(check() == 3 and not get("RotateCam.controlRoomSymbolMazeCompleted"))
 assert(get("leftLightAnim.Animator.state") == "RedLightEnable" and get("rightLightAnim.Animator.state") == "RedLightDisable")
+-- The walk there has taken the switch's trigger, though not its screen: each visit throws it once.
+refusal.out_of_reach("T_ControlRoomSwitcher", "inactive", "a second tap throws the switch back")
+assert(get("ControlRoomSwitcherScreen.active") and get("controlRoomSwitcherScreen.material") == "switcherLeftMaterial")
 local stopped_at = height()
 back_to("T_ControlRoomMazePart")
 go("T_ControlRoomSymbolMaze", "T_ControlRoomSymbolOne")
@@ -57,5 +62,15 @@ for n = 1, 2 do
 end
 wait(30)
 assert(check() == 4 and get("RotateCam.controlRoomSymbolMazeCompleted"))
+assert(check() == 4, "the switch has done its work")
+
+-- A tap on the way to the hall throws the switch at once; the walk there follows on arrival, and takes its trigger.
+start.in_hall()
+go("T_ControlRoomSymbolMaze")
+back()
+wait(0.3)
 tap("T_ControlRoomSwitcher")
-assert(get("RotateCam.controlRoomSymbolProgress") == 4, "the switch has done its work")
+assert(get("RotateCam.onWayCollider") == "T_ControlRoomSwitcher" and get("RotateCam.controlRoomSwitchLeft"))
+settle()
+walking.expect_at("T_ControlRoomSwitcher")
+assert(get("RotateCam.controlRoomSwitchLeft") and not get("T_ControlRoomSwitcher.active"), "the replay threw it again")

@@ -30,11 +30,18 @@ local function expect_refusal()
   assert(get("RotateCam.screenBlock") == "HintMenu" and get("dungeonElevatorDoorAnim.Animator.state") ~= "ElevatorDoorClose")
 end
 
--- The first ball, long burnt, gives no power to a resumed game.
+-- The first ball, long burnt, gives no power to a resumed game, but its lights come back as they were saved.
 for checkpoint, height in pairs { NurserySave = 80, ControlRoomSave = 0 } do
-  resume(checkpoint, saved_with {})
-  assert(not get("RotateCam.elevatorHasEnergy"), checkpoint .. " powers the cabin")
-  assert(math.abs(get("dungeonElevator.position.y") - height) < 0.01)
+  for _, lit in ipairs { true, false } do
+    local keys = saved_with {}
+    keys.ElevatorElectroBallLightsActivated = lit
+    resume(checkpoint, keys)
+    assert(not get("RotateCam.elevatorHasEnergy"), checkpoint .. " powers the cabin")
+    assert(math.abs(get("dungeonElevator.position.y") - height) < 0.01)
+    local lights = get("elevatorElectroBallLightsAnimator.Animator.state")
+    assert(lights == (lit and "Lit" or "Dark"), ("%s with the lights saved %s shows them %s"):format(checkpoint, lit, lights))
+    assert(get("SaveManager.elevatorElectroBallLightsActivated") == lit)
+  end
 end
 
 -- The fourth ride needs the green diamond. Saving with the cabin powered leaves the bridge's lasers alone.

@@ -2,6 +2,7 @@
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local nursery = require "playthrough.support.nursery"
+local refusal = require "game.support.refusal"
 local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
 local walking = require "playthrough.support.walking"
@@ -52,7 +53,11 @@ local puzzles = {
       nursery.slide_arrow(-200)
       assert(get("TreeAnim.Animator.state") == "TreeSecondStage")
     end },
-  { name = "tree at the bridge", route = bridge, keys = with_ladder {}, solved = tree_is_grown, wrong = function() end },
+  { name = "tree at the bridge", route = bridge, keys = with_ladder {}, solved = tree_is_grown,
+    wrong = function()
+      refusal.out_of_reach("T_NurseryGeneratorRoom", "its collider is off", "the bridge was crossed before the tree grew")
+      assert(get("TreeAnim.Animator.state") == "TreeSapling")
+    end },
   { name = "generator", route = generator, keys = with_ladder { NurseryTreeMazeCompleted = true },
     wrong = function()
       for _, side in ipairs { "Left", "Left", "Right" } do nursery.flip(side) end
@@ -61,6 +66,7 @@ local puzzles = {
       from_fork(generator)
       local down = get("nurseryLeftSwitchAnim.Animator.state") == "Cut" and get("nurseryRightSwitchAnim.Animator.state") == "Cut"
       assert(down == get("RotateCam.nurserySwitchesDeactivated"), "the switches do not show the generator's state")
+      assert(not down or get("nurseryGeneratorEnableAS.volume") < 0.01, "the generator hums with its switches cut")
       return down and not get("greenDiamondForceFieldAnim.Collider.enabled")
     end },
 }
@@ -85,7 +91,8 @@ end
 resume("NurserySave", with_ladder { "nurseryArrow" })
 from_fork(bridge)
 hints.open()
-assert(get("hintScreenEasySolution.material") ~= "hintScreenEasySolutionMaterial")
+assert(get("hintScreenEasySolution.material") == "hintScreenNoSignal" and not get("quickSolutionButton.active"))
+assert(get("hintScreenHint.material") == "hintScreenHintMaterial" and get("hintSolutionButton.active"))
 hints.close()
 
 -- An arrow saved in the controller can still be slid.
@@ -103,3 +110,25 @@ back_to("T_NurseryStart")
 items.take("SaveCardNursery(Nursery)")
 go("T_NurseryBigFork", "T_NurserySave")
 items.use("saveCardNursery", "RP_SaveCardToNurserySaver")
+
+-- The tree creaks while it moves. Standing, it falls almost silent but plays on; only a grown tree stops the sound.
+-- The first still moment after the controller is reached ends a shake that was running before.
+local function creak() return get("nurseryTreeAS.AudioSource.volume") end
+local function shaker() return table.concat(get("camShaker.localPosition"), " ") .. " " .. table.concat(get("camShaker.localEuler"), " ") end
+resume("NurserySave", with_ladder { "nurseryArrow" })
+local rest = shaker()
+call("AnimationManager.ShakeCamera")
+wait(1)
+assert(shaker() ~= rest, "no shake to end")
+from_fork(controller)
+assert(shaker() == rest, "the tree's first still moment left the shake running")
+items.use("nurseryArrow", "RP_NurseryTreeController")
+drag("NurseryArrow(NurseryArrow)", 0, 300)
+wait_until(function() return creak() > 0.5 and shaker() ~= rest end, 3)
+wait_until(function() return creak() < 0.01 end, 10)
+wait(4)
+assert(creak() > 0 and get("NurseryTreeSound.enabled"), "the creak stopped before the tree was grown")
+assert(shaker() == rest, "the shake outlasted the creak")
+drag("NurseryArrow(NurseryArrow)", 0, 400)
+wait_until(function() return not get("NurseryTreeSound.enabled") end, 10)
+assert(creak() == 0 and get("RotateCam.nurseryTreeMazeCompleted"))

@@ -1,6 +1,7 @@
 -- The two end puzzles work only with an activator in their engine, and each counts once.
 local end_part = require "playthrough.support.end_part"
 local items = require "playthrough.support.items"
+local refusal = require "game.support.refusal"
 local saving = require "playthrough.support.saving"
 local start = require "game.end_part.support.start"
 
@@ -14,7 +15,7 @@ visit("T_LeftEndPuzzle", function()
   press("LastRoomSwitcher3", "LastRedButton")
   end_part.open_panels()
   assert(get("TheDiamondMachine.switchesProgress") == 5 and get("TheDiamondMachine.buttonsProgress") == 4)
-  assert(not pcall(tap, "FirstSwitch"), "a panel opened without power")
+  refusal.out_of_reach("FirstSwitch", "covered by LeftPanel", "a panel opened without power")
 end)
 assert(started() == 0)
 

@@ -1,6 +1,7 @@
 -- The very last door wants all six screens; the corridor leads back to the one that was missed; then the game ends.
 local ending = require "playthrough.support.ending"
 local notes = require "playthrough.support.notes"
+local refusal = require "game.support.refusal"
 local resume = require "game.support.resume"
 local walking = require "playthrough.support.walking"
 local was_reported = require "game.support.was_reported"
@@ -12,6 +13,9 @@ local function audible()
   end
   return table.concat(names, " ")
 end
+
+-- The blue one is read by this name below, so a read note that is not found is gone, and not misnamed.
+local function note_of(door) return "Note_" .. door.colour .. "SoulNote" end
 
 resume("Explosion", { CyanSoulNotePicked = true, ResearcherProgress = 20 }, "EndScene")
 ending.escape()
@@ -27,7 +31,9 @@ for place, door in ipairs(ending.doors) do
       tap(door.screen)
       assert(not get(door.screen .. ".active"), "a screen could count twice")
       assert(get(door.colour .. "Glass.material.name") == "unlockedMaterial")
-      if door.colour == "Cyan" then assert(not pcall(tap, "Note_CyanSoulNote"), "a note that was read lies there again") end
+      if door.colour == "Cyan" then
+        refusal.out_of_reach(note_of(door), "not found in the scene", "a note that was read lies there again")
+      end
     end)
   end
   assert(audible() == (place <= 3 and "endLava1" or "endLava2"), audible())
@@ -41,7 +47,7 @@ walking.back_to("T_CorridorStart")
 assert(audible() == "endLava1")
 walking.go("T_BlueDoor")
 ending.visit(ending.doors[1], function()
-  notes.read_note("Note_BlueSoulNote")
+  notes.read_note(note_of(ending.doors[1]))
   tap("FirstScreen")
 end)
 assert(was_reported("achievement_researcher"))

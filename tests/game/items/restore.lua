@@ -26,8 +26,9 @@ assert(get("dimondCollider.parent") == "InventoryCanvas" and not get("RotateCam.
 assert(not shown("activator") and get("RotateCam.natureZoneActivatorFree"))
 assert(not shown("redAfterBridge") and not shown("saveCardTemple"))
 
--- Nonsense in the store loses nothing.
+-- Nonsense in the store loses nothing. A place that is not the item's own puts it back at its start, which it fills.
 resume("StartSave", { blueDiamondPosition = "BridgeUp", redDiamondPicked = true, redDiamondCell = 9, ["2CellItem"] = 7 })
 assert(get("dimondCollider.name") == "Dimond(WrongRock)" and get("RotateCam.bridgeUpFree"))
+assert(get("RotateCam.dimondOnTheWrongRock"), "the start place of the diamond counts as empty")
 call("SaveManager.SaveAll", false)
 assert(stored("2CellItem") == "null" and not stored("redDiamondPicked"))

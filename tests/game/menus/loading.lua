@@ -1,6 +1,7 @@
 -- Leaving and entering scenes.
 local notes = require "playthrough.support.notes"
 local resume = require "game.support.resume"
+local walking = require "playthrough.support.walking"
 
 local function wait_for_scene(name) wait_until(function() return scene() == name end, 5) end
 
@@ -43,3 +44,17 @@ for _, case in ipairs {
   wait(1)
   assert(not get("LoadingScreen.active"))
 end
+
+-- Once play is pressed the menu's ways answer no more: the teleport has begun, and a walk would carry the view off.
+resume("CrossroadSave")
+launch()
+settle()
+tap("T_MenuPC")
+tap("PlayButton")
+wait_until(function() return not get("RotateCam.onTheWay") end, 10)
+walking.expect_at("T_MenuPC")
+call("RotateCam.ButtonBack")
+wait(0.2)
+assert(scene() == "Main Menu" and not get("RotateCam.onTheWay"), "the back control walked away from the play control")
+walking.expect_at("T_MenuPC")
+wait_for_scene("Base")

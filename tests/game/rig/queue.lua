@@ -40,3 +40,37 @@ standing_at("T_ToTheLever1", "WayPoint_ToTheLever1")
 resume("StartSave")
 walking.go("T_ToThe1Door")
 assert(not can_tap("T_ToTheCrossroad"))
+
+-- The ways back over the bridge, from the crossroad's machine and out of the temple mark the queue empty with
+-- "NoCollider". A tap on their way is queued over the mark all the same, and walked on arrival.
+local function at_the_crossroad(...)
+  local way = { ... }
+  return function()
+    resume("CrossroadSave")
+    walking.back_to("T_ToTheCrossroad")
+    walking.go(table.unpack(way))
+  end
+end
+
+for from, case in pairs {
+  T_ToTheBridge = { start = at_the_crossroad("T_ToTheBridge"), to = "T_ToTheCrossroad", next = "T_ToTheTemple" },
+  AfterBridge = { start = function()
+    resume("AfterBridgeSave")
+    walking.back_to("AfterBridge")
+  end, to = "T_ToTheCrossroad" },
+  T_ToTheCrossroadCenter = { start = function() resume("CrossroadSave") end, to = "T_ToTheCrossroad",
+                             next = "T_ToTheTemple" },
+  T_ToTheTemple = { start = at_the_crossroad("T_ToTheTemple"), to = "T_ToTheCrossroad" },
+  T_InTheTemple = { start = at_the_crossroad("T_ToTheTemple", "T_InTheTemple"), to = "T_ToTheTemple" },
+} do
+  case.start()
+  walking.expect_at(from)
+  back()
+  assert(get("RotateCam.onWayCollider") == "NoCollider", from .. " leaves the queue as " .. get("RotateCam.onWayCollider"))
+  if case.next then
+    wait_until(function() return pcall(tap, case.next) end, 20)
+    assert(get("RotateCam.onWayCollider") == case.next, case.next .. " was not queued on the way back from " .. from)
+  end
+  settle()
+  walking.expect_at(case.next or case.to)
+end

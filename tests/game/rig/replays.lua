@@ -2,6 +2,7 @@
 local land = require "playthrough.support.after_bridge"
 local resume = require "game.support.resume"
 local run_cases = require "game.support.run_cases"
+local start = require "game.control_room.support.start"
 local walking = require "playthrough.support.walking"
 
 local go, back_to = walking.go, walking.back_to
@@ -41,7 +42,14 @@ local replays = {
     resume("PortalsExitElevator")
     go("T_PortalsExitElevator")
   end },
+  -- Its replay keeps the tap's limits, which face the speakers.
+  T_ControlRoomSpeakers = { approach = function() back() wait(0.3) end, start = function()
+    start.in_cabin()
+    go("T_ControlRoomScanner")
+  end },
 }
+
+local function view() return { get("Rig.position"), get("RotateCam.yawLimitMin"), get("RotateCam.yawLimitMax") } end
 
 local cases = {}
 for marker, replay in pairs(replays) do
@@ -54,11 +62,14 @@ for marker, replay in pairs(replays) do
     wait_until(function() return get("RotateCam.lastCollider") == marker end, 20)
     settle()
     assert(get("RotateCam.itemActionsAllowed") == not replay.no_items, "item actions")
-    local queued = get("Rig.position")
+    local queued = view()
 
     back_to(fork)
     go(marker)
-    for axis, plain in ipairs(get("Rig.position")) do assert(math.abs(plain - queued[axis]) < 0.01, "it ends elsewhere") end
+    local plain = view()
+    for axis, at in ipairs(plain[1]) do assert(math.abs(at - queued[1][axis]) < 0.01, "it ends elsewhere") end
+    assert(plain[2] == queued[2] and plain[3] == queued[3],
+      ("it turns within %g..%g, where a plain tap turns within %g..%g"):format(queued[2], queued[3], plain[2], plain[3]))
   end
 end
 run_cases(cases)

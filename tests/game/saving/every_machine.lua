@@ -3,6 +3,7 @@ local can_tap = require "game.support.can_tap"
 local items = require "playthrough.support.items"
 local land = require "playthrough.support.after_bridge"
 local lifts = require "playthrough.support.lifts"
+local refusal = require "game.support.refusal"
 local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
 
@@ -45,7 +46,9 @@ for _, machine in ipairs(machines) do
   resume(checkpoint, { card, refused, diamond })
 
   if refused then
-    assert(not pcall(items.use, refused, slot) and get("RotateCam.selectedCell") == 2, place .. " took " .. refused)
+    choose(refused)
+    refusal.unanswered(slot, { "SaveManager.CellItem2", refused .. "Collider.position" }, place .. " took " .. refused)
+    assert(get("RotateCam.selectedCell") == 2, "the refused card is no longer chosen")
     choose(refused)
   end
   items.use(card, slot)

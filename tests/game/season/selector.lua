@@ -1,6 +1,7 @@
 -- The selector's crystals, the machine's doors and the purple diamond.
 local hall = require "game.season.support.hall"
 local items = require "playthrough.support.items"
+local refusal = require "game.support.refusal"
 local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
 local season = require "playthrough.support.season"
@@ -52,7 +53,7 @@ assert(table.concat(items.cells(), " ") == "null winterZoneCrystal null null nul
 -- Three puzzles do not free the diamond; four do.
 walking.back_to("T_SeasonMachine")
 walking.go("T_PurpleDiamondPlace")
-assert(not pcall(items.take, "PurpleDiamond(PurpleDiamond)"))
+refusal.out_of_reach("PurpleDiamond(PurpleDiamond)", "covered by PurpleDiamondForceField", "three puzzles freed the diamond")
 store("WinterSeason2Completed", true)
 hall.save_and_return()
 walking.back_to("T_SeasonMachine")

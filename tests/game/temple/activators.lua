@@ -1,5 +1,6 @@
 -- What the activators power, in play and after a new launch, and the side ways that the playthrough leaves out.
 local items = require "playthrough.support.items"
+local refusal = require "game.support.refusal"
 local resume = require "game.support.resume"
 local save_and_relaunch = require "game.support.save_and_relaunch"
 local walking = require "playthrough.support.walking"
@@ -49,11 +50,11 @@ assert(level("bridgeUp") and not level("bridgeDown"))
 -- The side deck is reached from the bridge's head, and the way back lets the crossing go on.
 back_to("T_ToTheCrossroad")
 go("T_ToTheBridge", "T_ToBridgeEdge")
-assert(not pcall(go, "T_DungeonDescent"), "half a platform leads nowhere")
+refusal.out_of_reach("T_DungeonDescent", "its collider is off", "half a platform leads nowhere")
 back_to("T_ToTheBridge")
 assert(get("RotateCam.bridgeMovement"))
 go("T_ToBridgeEdge")
 back_to("T_ToTheBridge")
 hold(nil, 2)
-assert(not pcall(go, "T_ToBridgeEdge"), "the side deck is out of reach from far along the bridge")
+refusal.out_of_reach("T_ToBridgeEdge", "its collider is off", "the side deck is out of reach from far along the bridge")
 walking.expect_clear_ways()

@@ -1,5 +1,6 @@
 -- The lock, the counting buttons and the roof's laser: wrong answers, the drone's solutions, and what a save keeps.
 local hints = require "playthrough.support.hints"
+local refusal = require "game.support.refusal"
 local resume = require "game.support.resume"
 local save_and_relaunch = require "game.support.save_and_relaunch"
 local temple = require "playthrough.support.temple"
@@ -35,7 +36,7 @@ for _, case in ipairs { { { 1 }, 0 }, { { 3, 1 }, 2 }, { { 3 }, 0 }, { { 3, 1, 2
 end
 back_to("T_ToTheCrossroad")
 go("T_ToTheLabEnter")
-assert(not pcall(go, "T_ToTheLab"), "the laboratory is shut until the lock is solved")
+refusal.out_of_reach("T_ToTheLab", "its collider is off", "the laboratory is shut until the lock is solved")
 back_to("T_ToTheCrossroad")
 go("T_ToTheLabEnterMaze")
 hints.quick_solution()
