@@ -30,7 +30,7 @@ struct DroneFlight {
 
 struct Puzzle {
     std::string_view key;
-    bool HintManager::*completed = nullptr;
+    std::string_view flag;  ///< The field of HintManager that holds that it is solved; none for none.
     Kept kept = Kept::Both;
     bool silentOnceSolved = false;  ///< The drone has no signal then, even while it is the current puzzle.
     Hint hint;

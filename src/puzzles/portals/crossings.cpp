@@ -100,7 +100,7 @@ bool leadsToMixedPortal() { return colourMixer().sidePortalColor != "purple" && 
 void leavePortals() {
     SaveManager::SaveAll(false);
     setCheckpoint("PortalsExitElevator");
-    hints().portalsEndPartMazeCompleted = true;
+    markSolved("PortalsEndPartMaze");
 }
 
 std::vector<Crossing> mixerCrossings() {

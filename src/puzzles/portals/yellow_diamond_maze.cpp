@@ -71,7 +71,7 @@ void YellowDiamondMaze::turnBackRefused() {
 }
 
 void YellowDiamondMaze::Completed() {
-    hints().portalsElevatorExitMazeCompleted = true;
+    markSolved("PortalsElevatorExitMaze");
     quendral::progress().portalsExitElevatorCompleted = true;
     animator("minerAnim1").speed = animator("minerAnim2").speed = 0;
     dronesAS->play();

@@ -125,7 +125,7 @@ void TimingSliders::Completed() {
 
 void TimingSliders::undo() {
     progress().*kind_.saved = false;
-    hints().*findPuzzle(kind_.key)->completed = false;
+    hints().solvedFlag(*findPuzzle(kind_.key)) = false;
     setEnabled(true);
 }
 
