@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "aids/hints/puzzle_table.hpp"
 #include "aids/services/application.hpp"
 #include "controller/rotate_cam.hpp"
 #include "controller/stored_flags.hpp"
@@ -37,6 +38,12 @@ void run(SaveStep step) {
 void saveFlags(SaveManager& pending) {
     for (const StoredFlag& row : storedFlags()) {
         if (pending.*row.flag && (!row.gate || pending.*row.gate)) store().setBool(row.key, true);
+    }
+    for (const Puzzle& row : allPuzzles()) {
+        const Saved& saved = row.saved;
+        if (!saved.field.empty() && savedFlag(row.key) && (!saved.gate || pending.*saved.gate)) {
+            store().setBool(saved.key, true);
+        }
     }
     if (pending.saveDungeonObjects) pending.nurseryArrowUsed = false;
 }

@@ -47,22 +47,14 @@ public:
     FIELD(bool, saveMountainCaveObjects);
     FIELD(bool, natureZoneUnlocked);
     FIELD(bool, winterZoneUnlocked);
-    FIELD(bool, firstMinigameCompleted);
-    FIELD(bool, secondMinigameCompleted);
-    FIELD(bool, thirdMinigameCompleted);
     FIELD(bool, pickaxeMazeCompleted);
     FIELD(bool, secondMinigameActivated);
 
     // The dungeon.
     FIELD(bool, saveDungeonObjects);
-    FIELD(bool, nurseryLightsMazeCompleted);
     FIELD(bool, nurseryTreeMazeCompleted);
     FIELD(bool, nurseryArrowUsed);
     FIELD(bool, nurserySwitchesDeactivated);
-    FIELD(bool, soundMazeCompleted);
-    FIELD(bool, scannerMachineMazeCompleted);
-    FIELD(bool, symbolMazeCompleted);
-    FIELD(bool, controlRoomMazeCompleted);
 
     // These need no gate.
     FIELD(bool, lastScreenActivated);
@@ -72,11 +64,8 @@ public:
     FIELD(bool, winterSeason2Completed);
     FIELD(bool, leftEndPuzzleCompleted);
     FIELD(bool, rightEndPuzzleCompleted);
-    FIELD(bool, portalsExitElevatorCompleted);
     FIELD(bool, quendralLabDoorOpened);
     FIELD(bool, natureZoneLaserMazeCompleted);
-    FIELD(bool, winterZoneTiming1Completed);
-    FIELD(bool, winterZoneTiming2Completed);
     FIELD(bool, endRoomDoorOpened);
     FIELD(bool, storyTunnel2DoorOpened);
     FIELD(bool, storyTunnel3DoorOpened);
@@ -106,6 +95,10 @@ public:
 };
 
 inline SaveManager& progress() { return instance<SaveManager>(); }
+
+/// The flag that the puzzle's row in aids/hints/puzzle_table.cpp declares on SaveManager. A puzzle whose row declares
+/// none is a reported fault.
+bool& savedFlag(std::string_view puzzleKey);
 
 /// Where the next game scene puts the player.
 std::string checkpoint();

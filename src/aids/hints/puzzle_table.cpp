@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/scene/classes.hpp"
+#include "platform/scene/engine.hpp"
+
 namespace quendral {
 
 const std::vector<Puzzle>& allPuzzles() {
@@ -60,12 +63,21 @@ const std::vector<Puzzle>& allPuzzles() {
          .hint = {.pictures = "mountainCaveDoor", .fontSize = 24}},
         {.key = "FirstMinigameMaze",
          .flag = "firstMinigameMazeCompleted",
+         .saved = {.field = "firstMinigameCompleted",
+                   .key = "FirstMinigameCompleted",
+                   .gate = &SaveManager::saveMountainCaveObjects},
          .flight = {.targets = {{"firstMinigameMazeTarget"}}, .tolerance = 2}},
         {.key = "SecondMinigameMaze",
          .flag = "secondMinigameMazeCompleted",
+         .saved = {.field = "secondMinigameCompleted",
+                   .key = "SecondMinigameCompleted",
+                   .gate = &SaveManager::saveMountainCaveObjects},
          .flight = {.targets = {{"secondMinigameMazeTarget"}}, .tolerance = 2}},
         {.key = "ThirdMinigameMaze",
          .flag = "thirdMinigameMazeCompleted",
+         .saved = {.field = "thirdMinigameCompleted",
+                   .key = "ThirdMinigameCompleted",
+                   .gate = &SaveManager::saveMountainCaveObjects},
          .flight = {.targets = {{"thirdMinigameMazeTarget"}}, .tolerance = 2}},
         {.key = "MusicMaze", .kept = Kept::Nothing, .hint = {.pictures = "music", .fontSize = 29}},
         {.key = "DungeonElevatorMaze",
@@ -78,6 +90,9 @@ const std::vector<Puzzle>& allPuzzles() {
          .flight = {.targets = {{"nurseryLadderMazeTarget"}}}},
         {.key = "NurseryLightsMaze",
          .flag = "nurseryLightsMazeCompleted",
+         .saved = {.field = "nurseryLightsMazeCompleted",
+                   .key = "NurseryLightsMazeCompleted",
+                   .gate = &SaveManager::saveDungeonObjects},
          .hint = {.pictures = "nurseryLights", .fontSize = 30},
          .flight = {.targets = {{"nurseryLightsMazeTarget"}}}},
         {.key = "NurseryTreeMaze",
@@ -92,15 +107,24 @@ const std::vector<Puzzle>& allPuzzles() {
                                 {"greenDiamondMazeTarget2", "T_GreenDiamondLocation"}}}},
         {.key = "PanningMaze",
          .flag = "panningMazeCompleted",
+         .saved = {.field = "soundMazeCompleted",
+                   .key = "SoundMazeCompleted",
+                   .gate = &SaveManager::saveDungeonObjects},
          .hint = {.pictures = "panning", .fontSize = 24},
          .flight = {.targets = {{"panningMazeTarget1", "T_ControlRoomSpeakers"},
                                 {"panningMazeTarget2", "T_ControlRoomSoundMaze"}}}},
         {.key = "ScanMachineMaze",
          .flag = "scanMachineMazeCompleted",
+         .saved = {.field = "scannerMachineMazeCompleted",
+                   .key = "ScannerMachineMazeCompleted",
+                   .gate = &SaveManager::saveDungeonObjects},
          .hint = {.pictures = "scanMachine", .fontSize = 23},
          .flight = {.targets = {{"scanMachineMazeTarget"}}}},
         {.key = "SymbolsMaze",
          .flag = "symbolsMazeCompleted",
+         .saved = {.field = "symbolMazeCompleted",
+                   .key = "SymbolMazeCompleted",
+                   .gate = &SaveManager::saveDungeonObjects},
          .hint = {.pictures = "Symbols", .fontSize = 24.5},
          .flight = {.targets = {{"symbolsMazeTarget1", "T_ControlRoomSymbolOne"},
                                 {"symbolsMazeTarget2", "T_ControlRoomSymbolTwo"},
@@ -109,6 +133,9 @@ const std::vector<Puzzle>& allPuzzles() {
                                 {"symbolsMazeTarget5", "T_ControlRoomSwitcher"}}}},
         {.key = "SymbolsRiddleMaze",
          .flag = "symbolsRiddleMazeCompleted",
+         .saved = {.field = "controlRoomMazeCompleted",
+                   .key = "ControlRoomMazeCompleted",
+                   .gate = &SaveManager::saveDungeonObjects},
          .hint = {.pictures = "symbolsRiddle", .fontSize = 30, .face = "hintyCreepyFace"},
          .flight = {.targets = {{"symbolsRiddleMazeTarget1", "T_ControlRoomLeftMaze"},
                                 {"symbolsRiddleMazeTarget2", "T_ControlRoomRightMaze"},
@@ -139,6 +166,7 @@ const std::vector<Puzzle>& allPuzzles() {
                     .tolerance = 1.5}},
         {.key = "PortalsElevatorExitMaze",
          .flag = "portalsElevatorExitMazeCompleted",
+         .saved = {.field = "portalsExitElevatorCompleted", .key = "PortalsExitElevatorCompleted"},
          .hint = {.pictures = "portalsElevatorExit", .fontSize = 19, .russianFontSize = 17},
          .flight = {.targets = {{"portalsElevatorExitMazeTarget"}}}},
         {.key = "NatureZonePillarsMaze",
@@ -154,9 +182,11 @@ const std::vector<Puzzle>& allPuzzles() {
          .hint = {.pictures = "natureZoneActivator", .fontSize = 27}},
         {.key = "WinterZoneTiming1Maze",
          .flag = "winterZoneTiming1MazeCompleted",
+         .saved = {.field = "winterZoneTiming1Completed", .key = "WinterZoneTiming1MazeCompleted"},
          .flight = {.targets = {{"winterZoneTiming1MazeTarget"}}}},
         {.key = "WinterZoneTiming2Maze",
          .flag = "winterZoneTiming2MazeCompleted",
+         .saved = {.field = "winterZoneTiming2Completed", .key = "WinterZoneTiming2MazeCompleted"},
          .flight = {.targets = {{"winterZoneTiming2MazeTarget"}}}},
         {.key = "WinterZoneSwitchesMaze",
          .kept = Kept::Nothing,
@@ -186,6 +216,33 @@ const std::vector<Puzzle>& allPuzzles() {
     };
     return puzzles;
 }
+
+namespace {
+
+class SavedPuzzles : public Extension {
+public:
+    std::unique_ptr<bool[]> flags = std::make_unique<bool[]>(allPuzzles().size());
+
+    SavedPuzzles() {
+        for (const Puzzle& row : allPuzzles()) {
+            if (!row.saved.field.empty()) declare(std::string(row.saved.field), flags[&row - allPuzzles().data()]);
+        }
+    }
+};
+
+}  // namespace
+
+bool& savedFlag(std::string_view key) {
+    static bool standIn = false;
+    const Puzzle* row = findPuzzle(key);
+    if (!row || row->saved.field.empty()) {
+        reportFault("the puzzle '" + std::string(key) + "' keeps no flag of SaveManager");
+        return standIn = false;
+    }
+    return progress().extension<SavedPuzzles>().flags[row - allPuzzles().data()];
+}
+
+EXTEND(SaveManager) { type.extension<SavedPuzzles>(); }
 
 const Puzzle* findPuzzle(std::string_view key) {
     const auto found = std::ranges::find(allPuzzles(), key, &Puzzle::key);

@@ -88,7 +88,7 @@ void Maze::showSolved() {
 }
 
 void Maze::Completed() {
-    recordControlRoomPuzzle("SymbolsRiddleMaze", &SaveManager::controlRoomMazeCompleted);
+    recordControlRoomPuzzle("SymbolsRiddleMaze");
     controlRoom().controlRoomElectroBallMazeCompleted = true;
     holderAnim->play("ControlRoomHolderOpen");
 }

@@ -52,7 +52,7 @@ void ScannerMachineMaze::RealRandomColor() {
 }
 
 void ScannerMachineMaze::Completed() {
-    recordControlRoomPuzzle("ScanMachineMaze", &SaveManager::scannerMachineMazeCompleted);
+    recordControlRoomPuzzle("ScanMachineMaze");
     showSolved();
     firstScannerDoor().setBool("open", true);
     disable = true;

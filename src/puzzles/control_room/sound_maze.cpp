@@ -39,7 +39,7 @@ void SoundMaze::PlayRandomSpeaker() {
 }
 
 void SoundMaze::Completed() {
-    recordControlRoomPuzzle("PanningMaze", &SaveManager::soundMazeCompleted);
+    recordControlRoomPuzzle("PanningMaze");
     completed = true;
     lightLamps(*progressLamps, targetProgress);
     firstScannerDoor().setBool("open", true);

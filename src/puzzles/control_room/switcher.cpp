@@ -24,7 +24,7 @@ void setStopped(bool stopped) {
 }
 
 void solve() {
-    recordControlRoomPuzzle("SymbolsMaze", &SaveManager::symbolMazeCompleted);
+    recordControlRoomPuzzle("SymbolsMaze");
     showSymbolsSolved(0);
 }
 

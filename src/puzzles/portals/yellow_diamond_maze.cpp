@@ -72,7 +72,7 @@ void YellowDiamondMaze::turnBackRefused() {
 
 void YellowDiamondMaze::Completed() {
     markSolved("PortalsElevatorExitMaze");
-    quendral::progress().portalsExitElevatorCompleted = true;
+    savedFlag("PortalsElevatorExitMaze") = true;
     animator("minerAnim1").speed = animator("minerAnim2").speed = 0;
     dronesAS->play();
     glassBreakAnim->play("BrokenGlass");

@@ -31,7 +31,7 @@ bool follow(Object& mech, const Object& target, double share) {
 const QuickSolutionEntry quick(puzzleKey, [] {
     showIceMachineSolved();
     instance<IceMaze>().Completed();
-    for (const TimingSliders* puzzle : timingPuzzles()) progress().*puzzle->kind().saved = true;
+    for (const TimingSliders* puzzle : timingPuzzles()) savedFlag(puzzle->kind().key) = true;
 });
 
 }  // namespace

@@ -16,18 +16,16 @@ constexpr TimingSliders::Kind first{.key = "WinterZoneTiming1Maze",
                                     .buttons = "buttons1",
                                     .axis = 0,
                                     .power = 3,
-                                    .saved = &SaveManager::winterZoneTiming1Completed,
                                     .solution = {61, 19, 44}};
 constexpr TimingSliders::Kind second{.key = "WinterZoneTiming2Maze",
                                      .viewpoint = "T_WinterZoneButtons2",
                                      .buttons = "buttons2",
                                      .axis = 1,
                                      .power = 1,
-                                     .saved = &SaveManager::winterZoneTiming2Completed,
                                      .solution = {39, 15, 45}};
 
 void solveQuickly(TimingSliders& puzzle) {
-    progress().*puzzle.kind().saved = true;
+    savedFlag(puzzle.kind().key) = true;
     puzzle.showSolved();
 }
 
@@ -116,7 +114,7 @@ void TimingSliders::showSolved() {
 }
 
 void TimingSliders::Completed() {
-    progress().*kind_.saved = completed = true;
+    savedFlag(kind_.key) = completed = true;
     completePuzzle(kind_.key);
     solvedLight->setActive(true);
     setEnabled(false);
@@ -124,7 +122,7 @@ void TimingSliders::Completed() {
 }
 
 void TimingSliders::undo() {
-    progress().*kind_.saved = false;
+    savedFlag(kind_.key) = false;
     hints().solvedFlag(*findPuzzle(kind_.key)) = false;
     setEnabled(true);
 }
