@@ -23,8 +23,6 @@ public:
     FIELD(bool, rightrockDoorOpened);
     FIELD(bool, door1Opened);
     FIELD(bool, templeLadderActivated);
-    FIELD(bool, labEnterMazeCompleted);
-    FIELD(bool, templeLaserMazeCompleted);
 
     // The land after the bridge.
     FIELD(bool, saveAfterBridgeOrInCaveObjects);
@@ -58,10 +56,6 @@ public:
 
     // These need no gate.
     FIELD(bool, lastScreenActivated);
-    FIELD(bool, natureSeason1Completed);
-    FIELD(bool, natureSeason2Completed);
-    FIELD(bool, winterSeason1Completed);
-    FIELD(bool, winterSeason2Completed);
     FIELD(bool, leftEndPuzzleCompleted);
     FIELD(bool, rightEndPuzzleCompleted);
     FIELD(bool, quendralLabDoorOpened);
@@ -99,6 +93,8 @@ inline SaveManager& progress() { return instance<SaveManager>(); }
 /// The flag that the puzzle's row in aids/hints/puzzle_table.cpp declares on SaveManager. A puzzle whose row declares
 /// none is a reported fault.
 bool& savedFlag(std::string_view puzzleKey);
+/// That the store holds the puzzle as solved, under the key of its row.
+bool savedBefore(std::string_view puzzleKey);
 
 /// Where the next game scene puts the player.
 std::string checkpoint();

@@ -7,7 +7,7 @@ namespace {
 
 const RestoreEntry puzzles(RestorePhase::BaseWorld, "Base", [] {
     for (const SeasonStep& step : seasonSteps()) {
-        if (stored(step.storedKey)) puzzleAt(step).showSolved();
+        if (savedBefore(step.puzzleKey)) puzzleAt(step).showSolved();
     }
 });
 

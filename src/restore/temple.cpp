@@ -1,5 +1,4 @@
-// The laboratory's lock, the temple's ladder and the laser on its roof.
-#include "puzzles/crossroad/lab_enter_maze.hpp"
+// The temple's ladder and the laser on its roof.
 #include "puzzles/temple/button_timer.hpp"
 #include "puzzles/temple/temple_laser_maze.hpp"
 #include "restore/restore.hpp"
@@ -9,8 +8,7 @@ namespace {
 
 const RestoreEntry puzzles(RestorePhase::Doors, "Base", [] {
     if (stored("TempleLadderActivated")) buttonTimer(3).showLadderRaised(1);
-    if (stored("LabEnterMazeCompleted")) instance<LabEnterMaze>().showSolved();
-    if (stored("TempleLaserMazeCompleted")) instance<TempleLaserMaze>().showSolved(1);
+    if (savedBefore("TempleRoofMaze")) instance<TempleLaserMaze>().showSolved(1);
 });
 
 }  // namespace

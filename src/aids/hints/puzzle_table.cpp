@@ -4,6 +4,7 @@
 
 #include "platform/scene/classes.hpp"
 #include "platform/scene/engine.hpp"
+#include "platform/storage/store.hpp"
 
 namespace quendral {
 
@@ -16,6 +17,9 @@ const std::vector<Puzzle>& allPuzzles() {
          .flight = {.targets = {{"hintyDiamondReplaceMazeTarget"}}, .tolerance = 2}},
         {.key = "CrossroadLabMaze",
          .flag = "crossroadLabMazeCompleted",
+         .saved = {.field = "labEnterMazeCompleted",
+                   .key = "LabEnterMazeCompleted",
+                   .gate = &SaveManager::saveStartOrCrossroadObjects},
          .silentOnceSolved = true,
          .hint = {.pictures = "crossroadLabMaze", .fontSize = 32.51},
          .flight = {.targets = {{"hintyLabEnterMazeTarget"}}, .tolerance = 2}},
@@ -27,6 +31,9 @@ const std::vector<Puzzle>& allPuzzles() {
         {.key = "TempleElevatorMaze", .kept = Kept::Nothing, .hint = {.pictures = "templeElevator", .fontSize = 25.51}},
         {.key = "TempleRoofMaze",
          .flag = "templeRoofMazeCompleted",
+         .saved = {.field = "templeLaserMazeCompleted",
+                   .key = "TempleLaserMazeCompleted",
+                   .gate = &SaveManager::saveStartOrCrossroadObjects},
          .silentOnceSolved = true,
          .hint = {.pictures = "templeRoof", .fontSize = 25},
          .flight = {.targets = {{"hintyTempleRoofMazeTarget"}}, .tolerance = 2}},
@@ -199,18 +206,22 @@ const std::vector<Puzzle>& allPuzzles() {
         {.key = "SeasonMachineMaze", .hint = {.pictures = "seasonMachine", .fontSize = 15}},
         {.key = "NatureSeason1Maze",
          .flag = "natureSeason1MazeCompleted",
+         .saved = {.field = "natureSeason1Completed", .key = "NatureSeason1Completed"},
          .hint = {.pictures = "natureSeason1", .fontSize = 24},
          .flight = {.targets = {{"natureSeason1MazeTarget"}}}},
         {.key = "NatureSeason2Maze",
          .flag = "natureSeason2MazeCompleted",
+         .saved = {.field = "natureSeason2Completed", .key = "NatureSeason2Completed"},
          .hint = {.pictures = "natureSeason2", .fontSize = 22},
          .flight = {.targets = {{"natureSeason2MazeTarget"}}}},
         {.key = "WinterSeason1Maze",
          .flag = "winterSeason1MazeCompleted",
+         .saved = {.field = "winterSeason1Completed", .key = "WinterSeason1Completed"},
          .hint = {.pictures = "winterSeason1", .fontSize = 22},
          .flight = {.targets = {{"winterSeason1MazeTarget"}}}},
         {.key = "WinterSeason2Maze",
          .flag = "winterSeason2MazeCompleted",
+         .saved = {.field = "winterSeason2Completed", .key = "WinterSeason2Completed"},
          .hint = {.pictures = "winterSeason2", .fontSize = 24},
          .flight = {.targets = {{"winterSeason2MazeTarget"}}}},
     };
@@ -231,6 +242,13 @@ public:
 };
 
 }  // namespace
+
+bool savedBefore(std::string_view key) {
+    const Puzzle* row = findPuzzle(key);
+    if (!row || row->saved.key.empty())
+        reportFault("the puzzle '" + std::string(key) + "' keeps no flag of SaveManager");
+    return row && !row->saved.key.empty() && store().getBool(row->saved.key);
+}
 
 bool& savedFlag(std::string_view key) {
     static bool standIn = false;

@@ -35,7 +35,7 @@ bool SeasonPuzzle::ColorsCheck() const { return std::ranges::all_of(crystals_, &
 
 void SeasonPuzzle::Completed() const {
     markSolved(step_.puzzleKey);
-    progress().*step_.saved = true;
+    savedFlag(step_.puzzleKey) = true;
     seasonSelector().screenAnim->play("SeasonMachineScreenEnable");
     count();
 }

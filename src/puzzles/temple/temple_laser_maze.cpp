@@ -8,7 +8,7 @@ namespace {
 
 void solve(double normalizedTime) {
     instance<TempleLaserMaze>().showSolved(normalizedTime);
-    progress().saveStartOrCrossroadObjects = progress().templeLaserMazeCompleted = true;
+    progress().saveStartOrCrossroadObjects = savedFlag("TempleRoofMaze") = true;
     markSolved("TempleRoofMaze");
 }
 
