@@ -45,12 +45,10 @@ public:
     FIELD(bool, saveMountainCaveObjects);
     FIELD(bool, natureZoneUnlocked);
     FIELD(bool, winterZoneUnlocked);
-    FIELD(bool, pickaxeMazeCompleted);
     FIELD(bool, secondMinigameActivated);
 
     // The dungeon.
     FIELD(bool, saveDungeonObjects);
-    FIELD(bool, nurseryTreeMazeCompleted);
     FIELD(bool, nurseryArrowUsed);
     FIELD(bool, nurserySwitchesDeactivated);
 
@@ -59,7 +57,6 @@ public:
     FIELD(bool, leftEndPuzzleCompleted);
     FIELD(bool, rightEndPuzzleCompleted);
     FIELD(bool, quendralLabDoorOpened);
-    FIELD(bool, natureZoneLaserMazeCompleted);
     FIELD(bool, endRoomDoorOpened);
     FIELD(bool, storyTunnel2DoorOpened);
     FIELD(bool, storyTunnel3DoorOpened);
