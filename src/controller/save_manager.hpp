@@ -1,7 +1,8 @@
 // What the player has achieved since the scene started. Nothing of it is stored until SaveAll.
 //
-// Play sets a flag together with its area's gate, the `save...Objects` field that heads its group. State that is
-// not a plain flag is stored by its owner, from the owner's file:
+// Play sets a flag together with its area's gate, the `save...Objects` field that heads its group. A puzzle's flag is
+// declared by its row in aids/hints/puzzle_table.cpp and reached with savedFlag(). State that is not a plain flag is
+// stored by its owner, from the owner's file:
 //
 //     const SaveEntry colours(SaveStep::Puzzles, "Portals", [] { store().setString("lColor", ...); });
 #pragma once

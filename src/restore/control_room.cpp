@@ -11,18 +11,18 @@ namespace quendral {
 namespace {
 
 void restorePuzzles() {
-    if (stored("SoundMazeCompleted")) {
+    if (savedBefore("PanningMaze")) {
         instance<SoundMaze>().Completed();
         controlRoom().controlRoomScannerDoorOpened = true;
         PlayAtEnd(firstScannerDoor(), "ControlRoomScannerDoorOpen");
     }
-    if (stored("ScannerMachineMazeCompleted")) {
+    if (savedBefore("ScanMachineMaze")) {
         instance<ScannerMachineMaze>().showSolved();
         controlRoom().controlRoomScannerSecondDoorOpened = true;
         PlayAtEnd(secondScannerDoor(), "ControlRoomScannerDoorOpen");
     }
-    if (stored("SymbolMazeCompleted")) showSymbolsSolved(1);
-    if (stored("ControlRoomMazeCompleted")) {
+    if (savedBefore("SymbolsMaze")) showSymbolsSolved(1);
+    if (savedBefore("SymbolsRiddleMaze")) {
         auto& riddle = instance<ControlRoomElectroBallMaze>();
         riddle.showSolved();
         PlayAtEnd(*riddle.holderAnim, "ControlRoomHolderOpen");

@@ -81,7 +81,7 @@ const CheckpointEntry endPart("PortalsEndPartSave", [] {
 });
 
 const RestoreEntry exitLift(RestorePhase::BaseWorld, "Base", [] {
-    if (!stored("PortalsExitElevatorCompleted")) return;
+    if (!savedBefore("PortalsElevatorExitMaze")) return;
     const YellowDiamondMaze& maze = yellowDiamondMaze();
     PlayAtEnd(*maze.glassBreakAnim, "BrokenGlass");
     PlayAtEnd(animator("portalsExitElevatorAnim"), "PortalsExitElevator2");
