@@ -1,9 +1,12 @@
 // Sound sources on the game clock, recipes, and what comes out of the loudspeaker.
 #include <cmath>
+#include <numeric>
 #include <thread>
 
 #include "fixture.hpp"
+#include "loudness.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/audio/waveform.hpp"
 #include "platform/host/loudspeaker.hpp"
 
 namespace quendral {
@@ -13,6 +16,9 @@ using testing::HasSubstr;
 
 const World::Files sounds{{"sounds/test.yaml", R"(
 short: {seconds: 0.5, loop: true, layers: {pitch: 440}}
+shortAndSoft: {seconds: 0.5, loop: true, playback: -12, layers: {pitch: 440}}
+click: {seconds: 2, reverb: [1, 1.5], layers: {low: 9000, length: 0.002, attack: 0.0001, release: 0.0001}}
+smallRoom: {seconds: 2, reverb: [1, 0.4], layers: {low: 9000, length: 0.002, attack: 0.0001, release: 0.0001}}
 long: {seconds: 2, layers: {notes: A3 . A4 -, step: 0.5}}
 )"}};
 
@@ -79,10 +85,50 @@ TEST(AudioClip, RefusesMistakes) {
         {"{seconds: 1, layers: {wave: saw}}", "needs a pitch"},
         {"{seconds: 1, layers: {pitch: 440, decai: 1}}", "decai"},
         {"{seconds: 1, echo: [0.1, 1.5], layers: {pitch: 440}}", "expected a number"},
+        {"{seconds: 1, reverb: [0.5, 20], layers: {pitch: 440}}", "expected a number"},
+        {"{seconds: 1, reverb: [0.5, 1, 2], layers: {pitch: 440}}", "[amount, seconds]"},
+        {"{seconds: 1, playback: 3, layers: {pitch: 440}}", "expected a number"},
     };
     for (const auto& [recipe, reason] : cases) {
         EXPECT_THAT(World::refusal("- AudioSource: {clip: " + recipe + "}"), HasSubstr(reason));
     }
+}
+
+/// The energy of each millisecond of a clip.
+std::vector<double> energyByMillisecond(const AudioClip& clip) {
+    const std::vector<float>& samples = clip.waveform()->samples();
+    std::vector<double> energy(samples.size() / (sampleRate / 1000));
+    for (std::size_t i = 0; i < energy.size() * (sampleRate / 1000); ++i)
+        energy[i / (sampleRate / 1000)] += samples[i] * samples[i];
+    return energy;
+}
+
+/// How long the tail of a click takes to fall 40 dB below its first twentieth of a second.
+double fallTime(const AudioClip& clip) {
+    const std::vector<double> energy = energyByMillisecond(clip);
+    const auto around = [&](std::size_t from) { return std::accumulate(&energy[from], &energy[from + 50], 0.0); };
+    const double start = around(50);
+    std::size_t ms = 100;
+    while (ms + 50 < energy.size() && around(ms) > start * 1e-4) ms += 10;
+    return static_cast<double>(ms) / 1000;
+}
+
+TEST(AudioClip, ReverbFollowsAClickAtOnceWithADenseTailThatFitsTheRoom) {
+    World world("[]", sounds);
+    const AudioClip& click = named<AudioClip>("click");
+    const std::vector<double> energy = energyByMillisecond(click);
+    // Reflections come soon and so close together that hardly a millisecond of the tail is quiet.
+    const double early = *std::max_element(energy.begin() + 3, energy.begin() + 20);
+    EXPECT_GT(early, 1e-3 * *std::max_element(energy.begin() + 20, energy.end()));
+    int quiet = 0;
+    for (std::size_t ms = 40; ms < 400; ++ms) {
+        double around = 0;
+        for (std::size_t near = ms - 10; near < ms + 10; ++near) around += energy[near] / 20;
+        quiet += energy[ms] < around / 30;
+    }
+    EXPECT_LT(quiet, 20);
+
+    EXPECT_GT(fallTime(click), 2 * fallTime(named<AudioClip>("smallRoom")));
 }
 
 /// The peaks of the left and right channels, once a change has settled.
@@ -119,6 +165,20 @@ TEST(Loudspeaker, PlacesASourceAndObeysTheMixer) {
     EXPECT_GT(hear(loudspeaker).y, 0.05);
     named("S").setPosition({-60, 0, 0});
     EXPECT_LT(glm::length(hear(loudspeaker)), 1e-5);
+}
+
+TEST(Loudspeaker, PlaysAClipAsSoftAsItsRecipeSaysAndLeavesItsSamples) {
+    World world(R"(
+- {name: Ears, AudioListener: {}}
+- {name: S, AudioSource: {clip: short, loop: true, playOnStart: true}}
+)",
+                sounds);
+    Loudspeaker loudspeaker(Loudspeaker::Output::Loopback);
+    const double full = hear(loudspeaker).x;
+    named<AudioSource>("S").clip = &named<AudioClip>("shortAndSoft");
+    named<AudioSource>("S").play();
+    EXPECT_NEAR(hear(loudspeaker).x, full / 4, full * 0.01);
+    EXPECT_EQ(named<AudioClip>("shortAndSoft").waveform()->samples(), named<AudioClip>("short").waveform()->samples());
 }
 
 TEST(Loudspeaker, JoinsALongClipWhereTheGameIs) {

@@ -4,9 +4,11 @@
 #include "controller/diamond_holder.hpp"
 #include "dispatcher/area.hpp"
 #include "puzzles/control_room/scanner_machine_maze.hpp"
+#include "puzzles/control_room/sound_maze.hpp"
 #include "puzzles/control_room/switcher.hpp"
 #include "puzzles/dungeon/cabin.hpp"
 #include "puzzles/effects/fake_bloom_masking.hpp"
+#include "puzzles/music/music_box.hpp"
 
 namespace quendral {
 namespace {
@@ -38,6 +40,13 @@ void scanPlayer() {
     animator("controlRoomScannerAnim").play("ScannerDoorScanner");
 }
 
+void hearTheSpeakers() { instance<MusicBox>().stepBack(musicUnderTheSpeakers, 1); }
+
+void leaveTheSpeakers() {
+    leavePuzzle();
+    instance<MusicBox>().stepBack(1, 1.5);
+}
+
 /// The door that has shut behind the player lets them out again.
 void leaveScanner() {
     leavePuzzle();
@@ -62,7 +71,8 @@ std::vector<TapWalk> walks() {
          .when = cabinAtRest,
          .onTheWay = OnTheWay::Forget,
          .walk = {.events = "simpleEventListToItemsAllow", .limits = {-25, 25, 777}, .flags = Rotate | NoItems},
-         .puzzle = {"PanningMaze"}},
+         .puzzle = {"PanningMaze"},
+         .first = hearTheSpeakers},
         {.tap = "T_ControlRoomScannerMachine",
          .from = "T_ControlRoomScanner",
          .when = [] { return controlRoom().controlRoomScannerDoorOpened; },
@@ -101,7 +111,7 @@ std::vector<BackWalk> backWalks() {
     const Walk toHall{.to = hall, .limits = hallLimits, .flags = Rotate};
     std::vector<BackWalk> rows = {
         {.from = "T_ControlRoomScanner", .walk = toCabin},
-        {.from = "T_ControlRoomSoundMaze", .walk = toCabin, .first = leavePuzzle},
+        {.from = "T_ControlRoomSoundMaze", .walk = toCabin, .first = leaveTheSpeakers},
         {.from = "T_ControlRoomSpeakers", .walk = toCabin, .first = leavePuzzle},
         {.from = "T_ControlRoomScannerMachine",
          .walk = {.to = "T_ControlRoomScanner",

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_clip.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/voice.hpp"
 #include "platform/audio/waveform.hpp"
@@ -9,6 +10,8 @@
 namespace quendral {
 
 double AudioClip::length() const { return waveform_ ? waveform_->recipe().seconds : 0; }
+
+double AudioClip::playbackGain() const { return waveform_ ? std::pow(10, waveform_->recipe().playback / 20) : 1; }
 
 int AudioClip::sampleCount() const { return static_cast<int>(samplesIn(length())); }
 

@@ -16,6 +16,7 @@ class AudioClip : public Asset {
 public:
     double length() const;  ///< In seconds; known without synthesis.
     int sampleCount() const;
+    double playbackGain() const;  ///< As a factor, for a clip that is heard softer than its samples.
 
     /// Fills the buffer from that sample on, going round at the end. The first call synthesises the clip.
     void readSamples(std::vector<float>& buffer, int from) const;

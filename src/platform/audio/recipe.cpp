@@ -145,11 +145,17 @@ unsigned seedOf(const std::string& name) {
 }  // namespace
 
 Recipe readRecipe(const Value& definition, const std::string& name) {
-    definition.allowKeys({"seconds", "layers", "loop", "level", "echo", "reverb", "tune"});
+    definition.allowKeys({"seconds", "layers", "loop", "level", "playback", "echo", "reverb", "tune"});
     Recipe recipe;
     recipe.seed = seedOf(name);
     recipe.level = numberAt(definition, "level", recipe.level, -60, -3);
-    recipe.reverb = numberAt(definition, "reverb", recipe.reverb, 0, 1);
+    recipe.playback = numberAt(definition, "playback", 0, -40, 0);
+    if (const Value* reverb = definition.find("reverb")) {
+        const Value::List parts = reverb->oneOrMany();
+        if (parts.empty() || parts.size() > 2) reverb->refuse("expected an amount or [amount, seconds]");
+        recipe.reverb = within(parts.front(), 0, 1);
+        if (parts.size() == 2) recipe.reverbDecay = within(parts.back(), 0.1, 10);
+    }
     recipe.tune = numberAt(definition, "tune", 1, 0.1, 10);
     if (const Value* echo = definition.find("echo")) {
         if (echo->list().size() != 2) echo->refuse("expected [delay, feedback]");

@@ -46,6 +46,8 @@ struct Recipe {
     double echoDelay = 0;
     double echoFeedback = 0;
     double reverb = 0;
+    double reverbDecay = 1.5;  ///< Seconds for the room's tail to fall by 60 dB.
+    double playback = 0;       ///< Decibels added when it is heard; its samples stay as they are.
     double tune = 1;
     unsigned seed = 0;
     std::vector<Layer> layers;

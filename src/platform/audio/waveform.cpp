@@ -49,16 +49,87 @@ Samples repeatsOf(const Samples& dry, double delay, float feedback, bool loop) {
     return wet;
 }
 
+/// A room: early reflections smeared by all-passes, a tail of damped combs, and more all-passes that thicken it.
+class Room {
+public:
+    /// `decay` is the seconds that the tail takes to fall by 60 dB. A larger room has its walls farther apart.
+    explicit Room(double decay) {
+        const double spread = std::sqrt(std::clamp(decay / 1.5, 0.4, 2.5));
+        for (const double wall : {0.0297, 0.0371, 0.0411, 0.0437, 0.0503, 0.0571}) {
+            const std::size_t length = samplesIn(wall * spread);
+            combs_.push_back({Samples(length), 0, static_cast<float>(std::pow(0.001, wall * spread / decay))});
+        }
+        for (const double gap : {0.0050, 0.0017}) early_.push_back({Samples(samplesIn(gap * spread)), 0, 0.6F});
+        for (const double wall : {0.0043, 0.0071, 0.0113, 0.0167, 0.0229}) taps_.push_back(samplesIn(wall * spread));
+        near_.samples.resize(taps_.back() + 1);
+        for (const double gap : {0.0123, 0.0089, 0.0061, 0.0037})
+            late_.push_back({Samples(samplesIn(gap * spread)), 0, 0.62F});
+    }
+
+    float operator()(float dry) {
+        float spread = dry;
+        for (Line& line : early_) spread = allPass(line, spread);
+        // The nearest walls answer first, each once, before the tail has built up.
+        near_.samples[near_.head] = spread;
+        float reflections = 0;
+        float loudness = 0.5F;
+        for (const std::size_t tap : taps_) {
+            reflections += loudness * near_.samples[(near_.head + near_.samples.size() - tap) % near_.samples.size()];
+            loudness *= 0.8F;
+        }
+        if (++near_.head == near_.samples.size()) near_.head = 0;
+        float tail = 0;
+        for (Comb& comb : combs_) {
+            float& delayed = comb.line.samples[comb.line.head];
+            // The walls take the highs first; the tiny offset keeps a dying tail out of the slow denormal range.
+            comb.dulled = 0.7F * delayed + 0.3F * comb.dulled + 1e-15F;
+            tail += comb.dulled;
+            delayed = spread + comb.dulled * comb.line.gain;
+            if (++comb.line.head == comb.line.samples.size()) comb.line.head = 0;
+        }
+        tail /= static_cast<float>(combs_.size());
+        for (Line& line : late_) tail = allPass(line, tail);
+        return reflections + tail;
+    }
+
+private:
+    struct Line {
+        Samples samples;
+        std::size_t head = 0;
+        float gain = 0;
+    };
+    struct Comb {
+        Line line;
+        float dulled = 0;
+    };
+
+    static float allPass(Line& line, float in) {
+        float& delayed = line.samples[line.head];
+        const float out = delayed - line.gain * in;
+        delayed = in + line.gain * out;
+        if (++line.head == line.samples.size()) line.head = 0;
+        return out;
+    }
+
+    std::vector<Comb> combs_;
+    std::vector<Line> early_, late_;
+    Line near_;
+    std::vector<std::size_t> taps_;
+};
+
 void addEchoes(Samples& mix, const Recipe& recipe) {
     if (recipe.echoFeedback > 0) {
         mixIn(mix, repeatsOf(mix, recipe.echoDelay, static_cast<float>(recipe.echoFeedback), recipe.loop), 0, false);
     }
     if (recipe.reverb == 0) return;
     const Samples dry = mix;
-    for (const double wall : {0.0437, 0.0571, 0.0719, 0.0893, 0.1087}) {
-        const Samples wet = repeatsOf(dry, wall, 0.78F, recipe.loop);
-        for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += wet[i] * static_cast<float>(recipe.reverb) * 0.4F;
+    Room room(recipe.reverbDecay);
+    const auto wet = static_cast<float>(recipe.reverb * 1.5);
+    // A loop goes through twice, so that its start rings with its end.
+    if (recipe.loop) {
+        for (const float sample : dry) room(sample);
     }
+    for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += wet * room(dry[i]);
 }
 
 void fadeEnd(Samples& mix) {

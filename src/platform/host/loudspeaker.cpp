@@ -94,7 +94,7 @@ struct Loudspeaker::State {
         if (voice == 0) return 0;
         const double angle = placement.pan * std::numbers::pi / 2;
         alSource3f(voice, AL_POSITION, static_cast<float>(std::sin(angle)), 0, static_cast<float>(-std::cos(angle)));
-        alSourcef(voice, AL_GAIN, static_cast<float>(placement.gain));
+        alSourcef(voice, AL_GAIN, static_cast<float>(placement.gain * playback.clip->playbackGain()));
         alSourcef(voice, AL_PITCH, static_cast<float>(std::max(source.pitch, 0.01)));
         alSourcei(voice, AL_LOOPING, playback.loops ? AL_TRUE : AL_FALSE);
         if (!known) alSourcePlay(voice);

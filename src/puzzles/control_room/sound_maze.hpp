@@ -5,6 +5,9 @@
 
 namespace quendral {
 
+/// The music's volume while the player stands at the speakers' console: low enough for one speaker to be told.
+inline constexpr double musicUnderTheSpeakers = 0.3;
+
 class SoundMaze : public Component {
 public:
     FIELD(Ref<AudioSource>, firstSpeaker);

@@ -35,6 +35,12 @@ void MusicBox::resume(double time) {
     start(AudioTracking());
 }
 
+void MusicBox::stepBack(double volume, double time) {
+    fade(StartFade(musicBox, time, volume));
+    steppedBack_ = volume < 1;
+    start(AudioTracking());
+}
+
 Routine MusicBox::AudioTracking() {
     while (enabled()) {
         co_await seconds(secondsBetweenChecks);
@@ -50,9 +56,10 @@ void MusicBox::onEnable() { startPlaylist(true); }
 
 void MusicBox::onFirstFrame() { startPlaylist(false); }
 
-/// The player may leave for the menu from the puzzle that silenced the music, and nothing else would bring it back.
+/// The player may leave for the menu from the puzzle that silenced or lowered the music, and nothing else would bring
+/// it back.
 void MusicBox::onSceneLoaded() {
-    if (faded_) resume(2);
+    if (faded_ || steppedBack_) resume(2);
 }
 
 const std::vector<Ref<AudioClip>>& MusicBox::playlist() const {
@@ -74,7 +81,7 @@ void MusicBox::playTrack() {
 }
 
 void MusicBox::fade(Routine ramp) {
-    faded_ = false;
+    faded_ = steppedBack_ = false;
     stopAllRoutines();
     start(std::move(ramp));
 }

@@ -23,6 +23,9 @@ public:
     void EnableMusic(double time);  ///< Fades in and resumes.
     /// Undoes FadeMusic: the track goes on at once, rising, and the next ones follow it.
     void resume(double time);
+    /// Moves the volume to `volume` without pausing, so that a puzzle's sound can be heard over it; the playlist
+    /// goes on meanwhile.
+    void stepBack(double volume, double time);
 
     /// Moves on to the next track when one has ended. The three fades stop it.
     Routine AudioTracking();
@@ -38,7 +41,8 @@ private:
     void playTrack();
     void fade(Routine ramp);
 
-    bool faded_ = false;  ///< The last of the fades was FadeMusic.
+    bool faded_ = false;        ///< The last of the fades was FadeMusic.
+    bool steppedBack_ = false;  ///< Or a step back below the full volume.
 };
 
 }  // namespace quendral

@@ -12,6 +12,8 @@ refusal.out_of_reach("T_ControlRoomScannerMachine", "its collider is off", "the 
 back_to("T_DungeonElevator5")
 
 go("T_ControlRoomSoundMaze")
+wait(1)
+assert(get("MusicBox.musicBox.volume") < 0.5, "the music steps back for the speakers")
 tap("SoundMazeLeftButton")
 assert(get("leftTrueFalseAnim.Animator.state") == "Idle", "nothing is judged before the play button")
 tap("SoundMazePlayButton")
@@ -27,6 +29,8 @@ assert(get("SoundMaze.progress") == 0 and not get("SoundMaze.playing"), "a wrong
 tap("SoundMazePlayButton")
 back_to("T_DungeonElevator5")
 assert(not get("soundMazePlayButtonAnim.Animator.values").activate, "a button left in mid-press comes free")
+wait(1.5)
+assert(get("MusicBox.musicBox.volume") == 1, "the music comes back when the player leaves the speakers")
 go("T_ControlRoomSoundMaze")
 room.solve_speakers()
 back_to("T_DungeonElevator5")
