@@ -2,6 +2,7 @@
 
 #include "controller/save_manager.hpp"
 #include "platform/scene/classes.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -11,6 +12,10 @@ void solve(double normalizedTime) {
     progress().saveStartOrCrossroadObjects = savedFlag("TempleRoofMaze") = true;
     markSolved("TempleRoofMaze");
 }
+
+const RestoreEntry restored(RestorePhase::Doors, "Base", [] {
+    if (savedBefore("TempleRoofMaze")) instance<TempleLaserMaze>().showSolved(1);
+});
 
 void solveByDrone(double normalizedTime) {
     auto& maze = instance<TempleLaserMaze>();
