@@ -6,6 +6,7 @@
 #include "aids/hints/hint_manager.hpp"
 #include "platform/scene/classes.hpp"
 #include "puzzles/control_room/control_room.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -95,4 +96,14 @@ void Maze::Completed() {
 
 REGISTER(ControlRoomElectroBallMaze) { type.singleton(); }
 
+namespace {
+
+const RestoreEntry restored(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
+    if (!savedBefore("SymbolsRiddleMaze")) return;
+    auto& riddle = instance<ControlRoomElectroBallMaze>();
+    riddle.showSolved();
+    PlayAtEnd(*riddle.holderAnim, "ControlRoomHolderOpen");
+});
+
+}  // namespace
 }  // namespace quendral
