@@ -2,6 +2,7 @@
 #include "controller/rotate_cam.hpp"
 #include "game_fixture.hpp"
 #include "platform/paths/path.hpp"
+#include "platform/storage/store.hpp"
 #include "puzzles/portals/crossings.hpp"
 
 namespace quendral {
@@ -19,6 +20,15 @@ TEST_F(RealGame, LandsWhereTheWalkOutOfThePortalBegins) {
         EXPECT_LT(glm::distance(carrier.toWorld(row.landing->position), way.front()), 0.05);
         EXPECT_GT(glm::dot(facing, glm::normalize(way.front() - way[1])), 0.9999);
     }
+}
+
+// The green portal sets the player down in the Base world, where the walk away from it begins.
+TEST_F(RealGame, ComesOutOfTheGreenPortalWhereTheWalkBegins) {
+    store().setBool("FirstTime", false);
+    store().setString("PlayerPositionSave", "PortalsExitElevator");
+    game.loadSceneNow(1);
+    ASSERT_EQ(rig().lastCollider, "T_PortalsEnd");
+    EXPECT_LT(glm::distance(rig().cam->position(), named<Path>("Path_ToPortalsEnd").waypoints().front()), 0.05);
 }
 
 }  // namespace
