@@ -7,6 +7,7 @@
 #include "platform/scene/classes.hpp"
 #include "puzzles/animation_manager.hpp"
 #include "puzzles/winter/ice_maze.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -137,4 +138,14 @@ EXTEND(AnimationManager) {
                    [](AnimationManager& self) { instance<WinterButtons2Maze>().push(self.name()); });
 }
 
+namespace {
+
+// Their powers are not stored: they give them again as they complete themselves.
+const RestoreEntry restored(RestorePhase::Doors, "WinterZone", [] {
+    for (TimingSliders* puzzle : timingPuzzles()) {
+        if (savedBefore(puzzle->kind().key)) puzzle->showSolved();
+    }
+});
+
+}  // namespace
 }  // namespace quendral
