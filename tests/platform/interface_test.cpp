@@ -161,6 +161,8 @@ TEST(Text, WrapsAtSpacesAndKnowsWhenItOverflows) {
     EXPECT_THAT(lines("ищи выход тут\n\nда"), ElementsAre(U"ищи выход", U"тут", U"", U"да"));
     EXPECT_THAT(lines("abcdefghijklm"), ElementsAre(U"abcdefghij", U"klm"));
     EXPECT_THAT(lines("a\xD0"), ElementsAre(U"a\uFFFD"));
+    // A lone last word takes one along where that adds no line.
+    EXPECT_THAT(lines("tap it to take"), ElementsAre(U"tap it", U"to take"));
 
     World world(onCanvas("\n  - {name: Body, Text: {text: one two three, fontSize: 10, size: [45, 25]}}"));
     auto& text = named<Text>("Body");
@@ -169,6 +171,23 @@ TEST(Text, WrapsAtSpacesAndKnowsWhenItOverflows) {
     EXPECT_TRUE(text.overflows());
     text.fit = true;
     EXPECT_FALSE(text.overflows());
+}
+
+TEST(Text, FindsTheLargestSizeThatFillsItsBox) {
+    World world(onCanvas("\n  - {name: Body, Text: {text: one two three four, fontSize: 1, size: [60, 50]}}"));
+    auto& text = named<Text>("Body");
+    const double fits = text.fittingSize(100);
+    text.fontSize = fits;
+    EXPECT_FALSE(text.overflows());
+    text.fontSize = fits * 1.05;
+    EXPECT_TRUE(text.overflows());
+    EXPECT_EQ(text.fittingSize(5), 5);
+
+    // A word longer than a line is broken at the least size, as long as the lines fit.
+    text.text = "0100010101010011";
+    EXPECT_LT(text.fittingSize(100), 7);
+    EXPECT_EQ(text.fittingSize(100, 7), 7);
+    EXPECT_LT(text.fittingSize(100, 40), 40);
 }
 
 TEST(Text, IsPaintedForItsSizeOnScreenAndFollowsTheLanguage) {

@@ -39,6 +39,19 @@ TEST(Window, LetterboxesOutsideTheProportionsOfAPhone) {
     EXPECT_EQ(within(450, 1200), (std::array{0, 100, 450, 1000}));
 }
 
+TEST(Window, ShrinksToTheDesktopKeepingItsShape) {
+    const struct {
+        WindowSize asked, room, fitted;
+    } cases[] = {
+        {{720, 1280}, {540, 930}, {523, 930}}, {{720, 1280}, {400, 2000}, {400, 711}},
+        {{1280, 720}, {540, 960}, {540, 303}}, {{540, 960}, {1920, 1050}, {540, 960}},
+        {{540, 960}, {540, 960}, {540, 960}},  {{540, 960}, {0, 0}, {540, 960}},  // the desktop tells nothing
+    };
+    for (const auto& [asked, room, fitted] : cases) {
+        EXPECT_EQ(fittedWindow(asked, room), fitted) << asked.width << "x" << asked.height;
+    }
+}
+
 TEST(Window, GivesFingersInScreenPixelsAndCancelsThemWhenItLosesTheFocus) {
     World world;
     // The picture is its middle half. It stays open, as the leak check knows the driver only while that is loaded.

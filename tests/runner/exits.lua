@@ -3,6 +3,8 @@ local checks = require "support.checks"
 
 local function quoted(text) return "'" .. text:gsub("'", [['\'']]) .. "'" end
 
+local support = arg[0]:gsub("exits.lua$", "?.lua;")
+
 local function run(options, source)
   local script = os.tmpname()
   assert(io.open(script, "w")):write(source):close()
@@ -14,17 +16,29 @@ local function run(options, source)
   return succeeded or false, output
 end
 
+-- A compiled chunk beside the script, which a module search would otherwise load.
+local compiled = os.tmpname()
+assert(io.open(compiled .. ".lua", "wb")):write(string.dump(function() return io end)):close()
+
 for _, case in ipairs {
   { "", "launch()\ncall('RotateCam.Stumble')", false, ":2: call: fault in the game: .*unbound.*scene Main Menu" },
   { "", "launch() pcall(call, 'RotateCam.Stumble')", false, "went on after a fault" },
   { "", "launch(", false, ":1: " },
   { "--taps-only", "print(set, store, call, load_scene, arg[2])", true, "^nil\tnil\tnil\tnil\t%-%-two" },
+  { "--taps-only", ("package.path = %q .. package.path require 'support.escapes'"):format(support), true, "closed" },
+  -- A command is known by its function, so changing what it holds changes nothing.
+  { "", "launch() debug.setupvalue(get, 1, 21) tap('Ahead') print(get('RotateCam.lastCollider'), debug.getupvalue(get, 1))",
+    true, "^Ahead\t\t21" },
+  { "--taps-only", ("package.path = %q print(pcall(require, 'x'))"):format(compiled .. ".lua"), true,
+    "^false\t.*binary chunk" },
   { "--timing", "launch() wait(2)", true, "game_seconds: 2.02.*step_p99_ms: " },
 } do
   local succeeded, output = run(case[1], case[2])
   assert(output:find(case[4]), output)
   checks.equal(succeeded, case[3])
 end
+os.remove(compiled)
+assert(os.remove(compiled .. ".lua"))
 
 local shots = os.tmpname()
 os.remove(shots)

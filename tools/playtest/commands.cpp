@@ -16,6 +16,7 @@
 #include "platform/storage/photo_folder.hpp"
 #include "platform/ui/input.hpp"
 #include "rig.hpp"
+#include "senses.hpp"
 #include "session.hpp"
 
 namespace quendral {
@@ -157,6 +158,8 @@ constexpr Command table[]{
     {"non_finite", needsGame, [](Session&, lua_State*) { return listOf(nonFiniteNumbers()); }},
     {"frames", 0, [](Session& session, lua_State*) { return Value(session.frames()); }},
     {"shot", needsGame, act<shot>},
+    {"heard", needsGame, [](Session&, lua_State*) { return heard(); }},
+    {"seen", needsGame, [](Session&, lua_State* lua) { return seen(text(lua, 1)); }},
 
     {"set", needsGame | arranges, act<set>},
     {"store", arranges, storeKey},

@@ -5,7 +5,9 @@
 #include <lua.h>
 #include <lualib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 
 #include "commands.hpp"
@@ -30,8 +32,24 @@ std::string scriptLine(lua_State* lua) {
     return {};
 }
 
+/// The key in the registry of the table from each command's function to its place in the list.
+const char* const commandPlaces = "playtest.commands";
+
+/// A command knows itself by its own function, which no script can change, rather than by an upvalue.
+const Command& runningCommand(lua_State* lua) {
+    lua_Debug frame;
+    lua_getstack(lua, 0, &frame);
+    lua_getinfo(lua, "f", &frame);
+    lua_getfield(lua, LUA_REGISTRYINDEX, commandPlaces);
+    lua_insert(lua, -2);
+    lua_rawget(lua, -2);
+    const lua_Integer place = lua_tointeger(lua, -1);
+    lua_pop(lua, 2);
+    return commands()[static_cast<std::size_t>(place)];
+}
+
 int runCommand(lua_State* lua) {
-    const Command& command = commands()[lua_tointeger(lua, lua_upvalueindex(1))];
+    const Command& command = runningCommand(lua);
     Session& session = sessionOf(lua);
     try {
         if (command.traits & Command::NeedsGame) session.requireLaunch();
@@ -53,12 +71,106 @@ int reportError(lua_State* lua) {
 }
 
 void offerCommands(lua_State* lua, bool tapsOnly) {
+    lua_newtable(lua);
     for (const Command& command : commands()) {
         if (tapsOnly && (command.traits & Command::Arranges)) continue;
-        lua_pushinteger(lua, &command - commands().data());
+        // Each is a closure of its own, so that the table tells them apart.
+        lua_pushinteger(lua, 0);
         lua_pushcclosure(lua, runCommand, 1);
+        lua_pushvalue(lua, -1);
         lua_setglobal(lua, command.name);
+        lua_pushinteger(lua, &command - commands().data());
+        lua_rawset(lua, -3);
     }
+    lua_setfield(lua, LUA_REGISTRYINDEX, commandPlaces);
+}
+
+/// `load` of text alone: a crafted binary chunk can do what no script may.
+int loadText(lua_State* lua) {
+    // An environment that is not given differs from a nil one.
+    const int arguments = lua_gettop(lua) >= 4 ? 4 : 3;
+    lua_settop(lua, arguments);
+    lua_pushliteral(lua, "t");
+    lua_replace(lua, 3);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, arguments, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+/// Looks for a module along `package.path` as Lua's own searcher does, but loads text alone.
+int searchText(lua_State* lua) {
+    std::string name = luaL_checkstring(lua, 1);
+    std::ranges::replace(name, '.', '/');
+    lua_getglobal(lua, LUA_LOADLIBNAME);
+    lua_getfield(lua, -1, "path");
+    const std::string path = luaL_optstring(lua, -1, "");
+    lua_pop(lua, 2);
+    std::string tried;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find(';', start), path.size());
+        std::string file = path.substr(start, end - start);
+        start = end + 1;
+        if (file.empty()) continue;
+        for (std::size_t mark = file.find('?'); mark != std::string::npos; mark = file.find('?', mark + name.size())) {
+            file.replace(mark, 1, name);
+        }
+        const int status = luaL_loadfilex(lua, file.c_str(), "t");
+        if (status == LUA_OK) {
+            lua_pushstring(lua, file.c_str());
+            return 2;
+        }
+        if (status != LUA_ERRFILE) return lua_error(lua);
+        lua_pop(lua, 1);
+        tried += "\n\tno file '" + file + "'";
+    }
+    lua_pushstring(lua, tried.c_str());
+    return 1;
+}
+
+void removeFields(lua_State* lua, const char* table, std::initializer_list<const char*> names) {
+    lua_getglobal(lua, table);
+    for (const char* name : names) {
+        lua_pushnil(lua);
+        lua_setfield(lua, -2, name);
+    }
+    lua_pop(lua, 1);
+}
+
+/// Under --taps-only a script reaches the game only through the commands: no files, no processes, no C modules and
+/// no debug library, while `require` still finds Lua modules.
+void openSafeLibraries(lua_State* lua) {
+    static constexpr std::pair<const char*, lua_CFunction> libraries[] = {
+        {LUA_GNAME, luaopen_base},       {LUA_LOADLIBNAME, luaopen_package}, {LUA_COLIBNAME, luaopen_coroutine},
+        {LUA_TABLIBNAME, luaopen_table}, {LUA_OSLIBNAME, luaopen_os},        {LUA_STRLIBNAME, luaopen_string},
+        {LUA_MATHLIBNAME, luaopen_math}, {LUA_UTF8LIBNAME, luaopen_utf8},
+    };
+    for (const auto& [name, open] : libraries) {
+        luaL_requiref(lua, name, open, 1);
+        lua_pop(lua, 1);
+    }
+    removeFields(lua, LUA_GNAME, {"dofile", "loadfile"});
+    removeFields(lua, LUA_OSLIBNAME, {"execute", "exit", "getenv", "remove", "rename", "setlocale", "tmpname"});
+    removeFields(lua, LUA_STRLIBNAME, {"dump"});
+    removeFields(lua, LUA_LOADLIBNAME, {"loadlib", "cpath"});
+
+    lua_getglobal(lua, LUA_GNAME);
+    lua_getfield(lua, -1, "load");
+    lua_pushcclosure(lua, loadText, 1);
+    lua_setfield(lua, -2, "load");
+    lua_pop(lua, 1);
+
+    // The searcher of preloaded modules stays; that of Lua files gives way to one of text alone, and those of C
+    // modules go.
+    lua_getglobal(lua, LUA_LOADLIBNAME);
+    lua_getfield(lua, -1, "searchers");
+    lua_pushcfunction(lua, searchText);
+    lua_rawseti(lua, -2, 2);
+    for (lua_Integer searcher = luaL_len(lua, -1); searcher > 2; --searcher) {
+        lua_pushnil(lua);
+        lua_rawseti(lua, -2, searcher);
+    }
+    lua_pop(lua, 2);
 }
 
 void offerArguments(lua_State* lua, const PlaytestOptions& options) {
@@ -86,7 +198,11 @@ std::optional<std::string> runScript(Session& session) {
     const std::unique_ptr<lua_State, decltype(&lua_close)> owner(luaL_newstate(), lua_close);
     lua_State* lua = owner.get();
     *static_cast<Session**>(lua_getextraspace(lua)) = &session;
-    luaL_openlibs(lua);
+    if (options.tapsOnly) {
+        openSafeLibraries(lua);
+    } else {
+        luaL_openlibs(lua);
+    }
     offerCommands(lua, options.tapsOnly);
     offerArguments(lua, options);
     offerModules(lua, options.script);

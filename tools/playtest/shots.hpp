@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "platform/scene/math.hpp"
 #include "timing.hpp"
 
 namespace quendral {
@@ -21,11 +22,13 @@ public:
 
 private:
     void timeView(const std::string& place);
+    bool viewIsResting();  ///< The view has turned no further since the last frame.
 
     std::string folder_;
     bool timed_;
     std::set<std::string> visited_;
     int quietFrames_ = 0;
+    Vec3 lastForward_{};
     Durations drawing_;
     Longest heaviestView_;
 };

@@ -1,6 +1,4 @@
 // A hint: the drone lifts its screens, shows two pictures on them and has its say below.
-#include <algorithm>
-
 #include "aids/hints/drone_screens.hpp"
 #include "aids/hints/puzzle_table.hpp"
 #include "aids/notes/notes_manager.hpp"
@@ -13,10 +11,10 @@
 namespace quendral {
 namespace {
 
-// A point of the table's font sizes is two pixels, within the sizes that read well.
-constexpr double pixelsPerPoint = 2;
-constexpr double smallestLetters = 42;
-constexpr double largestLetters = 56;
+// The table's font size stays the text's own, but the panel is scaled so that the letters are as large as fill it.
+// A word too long for a line at the least size, such as a run of digits, is broken rather than shrunk further.
+constexpr double largestLetters = 60;
+constexpr double leastLetters = 42;
 
 bool screensAtRest() {
     const Animator& screens = animator("hintyScreensAnim");
@@ -34,12 +32,13 @@ void showPanel(bool shown) {
 void writeHint(Wording& wording, double fontSize) {
     Text& text = named<Text>("hintText");
     const Vec2 box = text.size * text.object().localScale().x;
-    const double scale = std::clamp(fontSize * pixelsPerPoint, smallestLetters, largestLetters) / fontSize;
+    text.wording = wording;
+    text.takeWording();
+    text.size = box;
+    const double scale = text.fittingSize(largestLetters, leastLetters) / fontSize;
     text.object().setLocalScale(Vec3{scale});
     text.size = box / scale;
     text.fontSize = fontSize;
-    text.wording = wording;
-    text.takeWording();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "aids/hints/drone_screens.hpp"
 #include "aids/hints/hint_manager.hpp"
+#include "aids/hints/overlays.hpp"
 #include "aids/hints/quick_solution.hpp"
 #include "aids/photo/gallery_view_mode.hpp"
 #include "controller/rotate_cam.hpp"
@@ -33,9 +34,11 @@ void LerpItemsTransforms::update() {
     step();
     if (within(arrivalTolerance)) {
         if (!overlayOpen() && !hints().hintyActivated) {
+            const bool gaveBack = !rig().screenBlock.empty();
             rig().screenBlock.clear();
             rig().screenIsFree = true;
             itemToLerp->child(0).setActive(false);
+            if (gaveBack) showOverlayToggles();
         }
         start = true;
     }

@@ -21,6 +21,7 @@ void markOpen(bool open) { instance<GalleryViewMode>().inGallery = instance<Came
 
 struct Overlay {
     std::string_view owner;  ///< Its name in `screenBlock`.
+    std::string_view toggle;
     std::string_view mover;
     std::string_view holder;
     std::string_view openPlace;
@@ -47,12 +48,21 @@ struct Overlay {
         show(holder);
         animator(holder).setBool("open", in);
         named<LerpItemsTransforms>(mover).moveTo(thing(in ? openPlace : closedPlace), in ? openingSpeed : closingSpeed);
+        showOverlayToggles();
     }
 };
 
-constexpr Overlay hintOverlay{"HintMenu", "hintLerpTransforms", "hintScreensHolder", "hintActivationEndTarget",
+constexpr Overlay hintOverlay{"HintMenu",
+                              "HintButton",
+                              "hintLerpTransforms",
+                              "hintScreensHolder",
+                              "hintActivationEndTarget",
                               "hintDeactivationEndTarget"};
-constexpr Overlay pauseOverlay{"PauseMenu", "pauseLerpTransforms", "pauseScreensHolder", "pauseActivationEndTarget",
+constexpr Overlay pauseOverlay{"PauseMenu",
+                               "PauseButton",
+                               "pauseLerpTransforms",
+                               "pauseScreensHolder",
+                               "pauseActivationEndTarget",
                                "pauseDeactivationEndTarget"};
 
 /// An overlay that was open when the last phase began must still close, so the drone is not gone until then.
@@ -74,6 +84,14 @@ void dismissRating() {
 }
 
 }  // namespace
+
+void showOverlayToggles() {
+    for (const Overlay* overlay : {&hintOverlay, &pauseOverlay}) {
+        Animator& toggle = animator(overlay->toggle);
+        toggle.setBool("open", overlayOpen() && overlay->ownsScreen());
+        toggle.setBool("waits", !rig().screenIsFree && !overlay->ownsScreen());
+    }
+}
 
 LerpItemsTransforms& hintMover() { return named<LerpItemsTransforms>(hintOverlay.mover); }
 

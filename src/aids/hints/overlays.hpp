@@ -8,6 +8,8 @@ namespace quendral {
 
 LerpItemsTransforms& hintMover();
 void closeHintOverlay();
+/// The corner button of the open overlay shows a close mark; the other one, which does nothing meanwhile, fades.
+void showOverlayToggles();
 
 /// Switches the main canvas off for a cut-scene. An overlay could not be closed without it, so it goes too.
 void takeInterfaceAway();

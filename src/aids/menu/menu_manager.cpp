@@ -1,6 +1,7 @@
 #include "aids/menu/menu_manager.hpp"
 
 #include "aids/menu/level_loader.hpp"
+#include "aids/menu/move_touch.hpp"
 #include "aids/notes/notes_collection.hpp"
 #include "aids/notes/notes_manager.hpp"
 #include "aids/services/application.hpp"
@@ -50,16 +51,27 @@ void MenuManager::onFirstFrame() {
     SFXEnabled = mixer().get("SFXVolume") != mutedDecibels;
     if (!musicEnabled) setMusic(false);
     if (!SFXEnabled) setEffects(false);
+    showMusicSwitch(musicEnabled);
+    showEffectsSwitch(SFXEnabled);
+}
+
+// A switch that is on still shows silence where the level chosen in the main menu is silent.
+void MenuManager::showMusicSwitch(bool on) {
+    musicIcon->material = on && soundsAt(musicVolume + 100) ? musicEnabledMaterial : musicDisabledMaterial;
+}
+
+void MenuManager::showEffectsSwitch(bool on) {
+    SFXIcon->material = on && soundsAt(SFXVolume + 100) ? SFXEnabledMaterial : SFXDisabledMaterial;
 }
 
 void MenuManager::setMusic(bool on) {
     if (auto* field = findNamed<Animator>("musicMazeForceFieldAnim")) field->setBool("deactivate", !on);
-    musicIcon->material = on ? musicEnabledMaterial : musicDisabledMaterial;
+    showMusicSwitch(on);
     mixer().set("musicVolume", on ? musicVolume : mutedDecibels);
 }
 
 void MenuManager::setEffects(bool on) {
-    SFXIcon->material = on ? SFXEnabledMaterial : SFXDisabledMaterial;
+    showEffectsSwitch(on);
     mixer().set("SFXVolume", on ? SFXVolume : mutedDecibels);
 }
 

@@ -37,6 +37,8 @@ public:
 private:
     void setMusic(bool on);
     void setEffects(bool on);
+    void showMusicSwitch(bool on);
+    void showEffectsSwitch(bool on);
 
     Readout levels_;  ///< The mixer's decibels: music, then effects.
 };

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double mutedDecibels = -79;
 constexpr double trackLength = 30;
-constexpr double leastAudiblePercent = 0.5;
 
 struct Slider {
     std::string_view parameter;  ///< Also the rig's field.
@@ -49,7 +48,7 @@ void resetStoredVolumes() {
 void MoveTouch::setMuted(bool muted) {
     disabled = muted;
     mixer().set(setFloat, muted ? mutedDecibels : decibels());
-    showSwitch(!muted);
+    showSwitch(!muted && soundsAt(percent));
 }
 
 void MoveTouch::storePosition() const {
@@ -81,7 +80,7 @@ void MoveTouch::update() {
 void MoveTouch::takeLevelFromKnob() {
     percent = std::clamp((maxPos - objectToMove->localPosition().z) / randoNum * 100, -1.0, 100.0);
     mixer().set(setFloat, decibels());
-    showSwitch(percent > leastAudiblePercent);
+    showSwitch(soundsAt(percent));
 }
 
 void MoveTouch::showSwitch(bool sounding) { renderer->setMaterial(sounding ? *yesMaterial : *noMaterial); }

@@ -44,6 +44,9 @@ private:
     bool firstTime_ = true;  ///< The next movement only takes hold of the knob.
 };
 
+/// Whether a level, in percent, shows the sounding picture rather than the muted one.
+inline bool soundsAt(double percent) { return percent > 0.5; }
+
 /// The rig's sliders; only the main menu has them.
 struct VolumeSliders : Extension {
     FIELD(Ref<MoveTouch>, musicVolume);

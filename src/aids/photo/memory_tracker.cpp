@@ -1,5 +1,7 @@
 #include "aids/photo/memory_tracker.hpp"
 
+#include <algorithm>
+
 #include "aids/photo/photo_state.hpp"
 #include "aids/photo/screenshot_preview.hpp"
 #include "platform/scene/classes.hpp"
@@ -17,8 +19,9 @@ constexpr Vec2 redAndGreen[mostPictures + 1] = {{0, 1},    {0.4, 1},  {0.4, 1}, 
 }  // namespace
 
 void AdvCameraMemoryTracker::ColorChange() {
-    const auto count = std::ssize(ScreenshotPreview::files);
-    if (!text || count > mostPictures) return;
+    // More pictures than the memory holds can only have come from outside the game; the memory is full all the same.
+    const auto count = std::min(std::ssize(ScreenshotPreview::files), std::ptrdiff_t{mostPictures});
+    if (!text) return;
     text->text = std::to_string(count * memoryPerPicture) + " / " + std::to_string(mostPictures * memoryPerPicture);
     text->color = {redAndGreen[count], 0, 1};
 }

@@ -21,6 +21,19 @@ public:
     }
     void onDisable() override { leave(); }
 
+    /// While it lives, the roster lacks those that the test picks, so that a picture can be drawn without them. It
+    /// changes no component; nothing may enable or disable one meanwhile.
+    class Leaving {
+    public:
+        template <class Test> explicit Leaving(Test leaves) : all_(roster_) { std::erase_if(roster_, leaves); }
+        Leaving(const Leaving&) = delete;
+        Leaving& operator=(const Leaving&) = delete;
+        ~Leaving() { roster_ = std::move(all_); }
+
+    private:
+        std::vector<T*> all_;
+    };
+
 private:
     static constexpr std::size_t absent = ~std::size_t{0};
 

@@ -48,8 +48,8 @@ double kerningAt(Typeface& face, const std::u32string& letters, std::size_t inde
     return index == 0 ? 0 : face.kerning(letters[index - 1], letters[index]);
 }
 
-/// Takes as many words as fit off the front of a paragraph.
-void takeLine(std::u32string& rest, Typeface& face, const TextBlock& block, TextLayout& layout) {
+/// Takes as many words as fit into `room` off the front of a paragraph.
+void takeLine(std::u32string& rest, Typeface& face, double fontSize, double room, TextLayout& layout) {
     std::size_t end = 0, wordEnd = 0;
     double width = 0, wordEndWidth = 0;
     for (; end < rest.size(); ++end) {
@@ -58,8 +58,8 @@ void takeLine(std::u32string& rest, Typeface& face, const TextBlock& block, Text
             wordEndWidth = width;
         }
         const double step = kerningAt(face, rest, end) + faceFor(face, rest[end]).advance(rest[end]);
-        if (end > 0 && width + step * block.fontSize > block.box.x) break;
-        width += step * block.fontSize;
+        if (end > 0 && width + step * fontSize > room) break;
+        width += step * fontSize;
     }
     if (end < rest.size() && wordEnd == 0) layout.splitsWord = true;
     if (end < rest.size() && wordEnd > 0) {
@@ -69,6 +69,31 @@ void takeLine(std::u32string& rest, Typeface& face, const TextBlock& block, Text
     layout.lines.push_back({rest.substr(0, end), width});
     layout.size.x = std::max(layout.size.x, width);
     rest.erase(0, rest.find_first_not_of(U' ', end));
+}
+
+TextLayout wrap(std::u32string paragraph, Typeface& face, double fontSize, double room) {
+    TextLayout layout;
+    do {
+        takeLine(paragraph, face, fontSize, room, layout);
+    } while (!paragraph.empty());
+    return layout;
+}
+
+/// A last line of a single word reads as left over. Where narrower lines can take a word along with it without
+/// adding a line or breaking a word, the paragraph is wrapped at the narrowest such width.
+TextLayout balanced(const std::u32string& paragraph, Typeface& face, double fontSize, double room) {
+    TextLayout layout = wrap(paragraph, face, fontSize, room);
+    if (layout.lines.size() < 2 || layout.splitsWord ||
+        layout.lines.back().letters.find(U' ') != std::u32string::npos) {
+        return layout;
+    }
+    double narrow = 0, wide = layout.size.x;
+    for (int halving = 0; halving < 12; ++halving) {
+        const double middle = (narrow + wide) / 2;
+        const TextLayout trial = wrap(paragraph, face, fontSize, middle);
+        (trial.lines.size() == layout.lines.size() && !trial.splitsWord ? wide : narrow) = middle;
+    }
+    return wrap(paragraph, face, fontSize, wide);
 }
 
 /// `corner` is the top left of the ink; `zoom` is the coverage's pixels for each of the glyph's.
@@ -145,10 +170,10 @@ TextLayout layOut(const TextBlock& block) {
     TextLayout layout;
     for (std::size_t start = 0; start < letters.size();) {
         const std::size_t end = std::min(letters.find('\n', start), letters.size());
-        std::u32string paragraph = letters.substr(start, end - start);
-        do {
-            takeLine(paragraph, face, block, layout);
-        } while (!paragraph.empty());
+        const TextLayout lines = balanced(letters.substr(start, end - start), face, block.fontSize, block.box.x);
+        layout.lines.insert(layout.lines.end(), lines.lines.begin(), lines.lines.end());
+        layout.size.x = std::max(layout.size.x, lines.size.x);
+        layout.splitsWord = layout.splitsWord || lines.splitsWord;
         start = end + 1;
     }
     layout.size.y = layout.lines.size() * lineHeight * block.fontSize;

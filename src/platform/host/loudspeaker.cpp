@@ -46,6 +46,20 @@ ALCdevice* openLoopback() {
     return open ? open(nullptr) : nullptr;
 }
 
+template <class Visit> void forEachSounding(Visit visit) {
+    for (const Ref<AudioSource>& source : mixer().sources()) {
+        if (!source || !source->isPlaying()) continue;
+        const Placement placement = place(*source);
+        for (const Playback& playback : source->playbacks()) {
+            if (!playback.paused && placement.gain > 0) visit(*source, playback, placement);
+        }
+    }
+}
+
+LPALCRENDERSAMPLESSOFT renderer() {
+    return reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+}
+
 struct Buffer {
     std::future<void> synthesis;
     ALuint name = 0;
@@ -59,16 +73,17 @@ struct Loudspeaker::State {
     std::map<std::shared_ptr<const Waveform>, Buffer> buffers;
     std::map<long, ALuint> voices;  ///< By the id of the playback.
 
-    /// Zero while another thread is still synthesising it.
-    ALuint bufferOf(const std::shared_ptr<const Waveform>& waveform) {
+    /// Zero while another thread is still synthesising it, unless `exact` waits for that.
+    ALuint bufferOf(const std::shared_ptr<const Waveform>& waveform, bool exact) {
         Buffer& buffer = buffers[waveform];
         if (buffer.name != 0) return buffer.name;
-        if (waveform->recipe().seconds > longestAtOnce) {
+        if (waveform->recipe().seconds > longestAtOnce && !exact) {
             if (!buffer.synthesis.valid()) {
                 buffer.synthesis = std::async(std::launch::async, [waveform] { waveform->samples(); });
             }
             if (buffer.synthesis.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return 0;
         }
+        if (buffer.synthesis.valid()) buffer.synthesis.wait();
         const std::vector<float>& samples = waveform->samples();
         alGenBuffers(1, &buffer.name);
         alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples.data(),
@@ -76,21 +91,22 @@ struct Loudspeaker::State {
         return buffer.name;
     }
 
-    ALuint newVoice(const Playback& playback) {
-        const ALuint buffer = bufferOf(playback.clip->waveform());
+    ALuint newVoice(const Playback& playback, bool exact) {
+        const ALuint buffer = bufferOf(playback.clip->waveform(), exact);
         ALuint voice = 0;
         if (buffer != 0) alGenSources(1, &voice);
         if (voice == 0) return 0;
         alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
         // A sound that is only a little late keeps its attack.
-        if (playback.time() > unnoticedDelay) alSourcef(voice, AL_SEC_OFFSET, static_cast<float>(playback.time()));
+        if (exact || playback.time() > unnoticedDelay)
+            alSourcef(voice, AL_SEC_OFFSET, static_cast<float>(playback.time()));
         return voice;
     }
 
     /// The voice that now sounds the playback, or zero.
-    ALuint mirror(const AudioSource& source, const Playback& playback, const Placement& placement) {
+    ALuint mirror(const AudioSource& source, const Playback& playback, const Placement& placement, bool exact = false) {
         const auto known = voices.extract(playback.id);
-        const ALuint voice = known ? known.mapped() : newVoice(playback);
+        const ALuint voice = known ? known.mapped() : newVoice(playback, exact);
         if (voice == 0) return 0;
         const double angle = placement.pan * std::numbers::pi / 2;
         alSource3f(voice, AL_POSITION, static_cast<float>(std::sin(angle)), 0, static_cast<float>(-std::cos(angle)));
@@ -134,22 +150,48 @@ bool Loudspeaker::working() const { return state_->context != nullptr; }
 void Loudspeaker::update() {
     if (!working()) return;
     std::map<long, ALuint> sounding;
-    for (const Ref<AudioSource>& source : mixer().sources()) {
-        if (!source || !source->isPlaying()) continue;
-        const Placement placement = place(*source);
-        for (const Playback& playback : source->playbacks()) {
-            if (playback.paused || placement.gain == 0) continue;
-            if (const ALuint voice = state_->mirror(*source, playback, placement)) sounding[playback.id] = voice;
-        }
-    }
+    forEachSounding([&](const AudioSource& source, const Playback& playback, const Placement& placement) {
+        if (const ALuint voice = state_->mirror(source, playback, placement)) sounding[playback.id] = voice;
+    });
     state_->keepOnly(std::move(sounding));
 }
 
 std::vector<float> Loudspeaker::record(int frames) {
     std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
-    const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    const auto render = renderer();
     if (working() && render) render(state_->device, samples.data(), frames);
     return samples;
+}
+
+// Each playback gets a voice of its own at the game's place in its clip, and they are mixed one at a time while the
+// others wait paused.
+std::vector<Loudspeaker::Heard> Loudspeaker::listen(double seconds) {
+    std::vector<Heard> heard;
+    if (!working() || !renderer()) return heard;
+    state_->keepOnly({});
+    std::vector<std::pair<ALuint, Heard>> voices;
+    forEachSounding([&](const AudioSource& source, const Playback& playback, const Placement& placement) {
+        const ALuint voice = state_->mirror(source, playback, placement, true);
+        if (voice == 0) return;
+        alSourcePause(voice);
+        voices.emplace_back(voice,
+                            Heard{.clip = playback.clip->name, .age = playback.time() / std::max(playback.rate, 0.01)});
+    });
+    const int frames = std::max(1, static_cast<int>(seconds * sampleRate));
+    for (const auto& [voice, playing] : voices) {
+        alSourcePlay(voice);
+        const std::vector<float> samples = record(frames);
+        alSourcePause(voice);
+        Heard& sound = heard.emplace_back(playing);
+        for (std::size_t i = 0; i < samples.size(); i += 2) {
+            sound.left += samples[i] * samples[i];
+            sound.right += samples[i + 1] * samples[i + 1];
+        }
+        sound.left = std::sqrt(sound.left / frames);
+        sound.right = std::sqrt(sound.right / frames);
+    }
+    for (const auto& [voice, playing] : voices) alDeleteSources(1, &voice);
+    return heard;
 }
 
 }  // namespace quendral

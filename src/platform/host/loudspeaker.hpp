@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace quendral {
@@ -21,6 +22,17 @@ public:
 
     /// With the loopback output: the next so many frames of sound, left and right in turn.
     std::vector<float> record(int frames);
+
+    /// One playback as the mixer puts it out.
+    struct Heard {
+        std::string clip;
+        double left = 0;  ///< The root mean square of each channel.
+        double right = 0;
+        double age = 0;  ///< Seconds since it began, or for a loop since its round began.
+    };
+    /// With the loopback output: every playback that sounds now, mixed alone for so many seconds from where the
+    /// game is in it, however long its synthesis takes. It needs no update before, and leaves none of its voices.
+    std::vector<Heard> listen(double seconds);
 
 private:
     struct State;

@@ -28,21 +28,41 @@ PixelRect screenWithin(int width, int height) {
     return {(width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight};
 }
 
+WindowSize fittedWindow(WindowSize asked, WindowSize room) {
+    if (room.width <= 0 || room.height <= 0 || (asked.width <= room.width && asked.height <= room.height)) return asked;
+    const double scale =
+        std::min(static_cast<double>(room.width) / asked.width, static_cast<double>(room.height) / asked.height);
+    return {std::max(static_cast<int>(asked.width * scale), 1), std::max(static_cast<int>(asked.height * scale), 1)};
+}
+
 Window::Window(int width, int height, Display::Kind kind) : display_(kind, width, height) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_GL_SetSwapInterval(1);
     display_.gpu().paintPatternsAhead();
+    if (kind == Display::Kind::Shown) fitOnDesktop(1);
 }
 
-Window::Window() : Window(usualWidth, usualHeight) {
+// A little smaller than the desktop, so that it does not look like a full screen.
+Window::Window() : Window(usualWidth, usualHeight) { fitOnDesktop(0.9); }
+
+/// Shrinks the window, keeping its shape, until it and its frame fit into that share of the desktop's free area.
+void Window::fitOnDesktop(double share) {
+    SDL_Window* window = display_.window();
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(display_.window()), &desktop) != 0) return;
-    const int height = desktop.h * 9 / 10;
-    if (height >= usualHeight) return;
-    SDL_SetWindowSize(display_.window(), height * usualWidth / usualHeight, height);
-    SDL_SetWindowPosition(display_.window(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    WindowSize asked{};
+    SDL_GetWindowSize(window, &asked.width, &asked.height);
+    const WindowSize room{static_cast<int>(desktop.w * share) - left - right,
+                          static_cast<int>(desktop.h * share) - top - bottom};
+    const WindowSize fitted = fittedWindow(asked, room);
+    if (fitted == asked) return;
+    SDL_SetWindowSize(window, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window, desktop.x + (desktop.w - fitted.width - left - right) / 2 + left,
+                          desktop.y + (desktop.h - fitted.height - top - bottom) / 2 + top);
 }
 
 void Window::poll() {

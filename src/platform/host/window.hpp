@@ -15,9 +15,19 @@ namespace quendral {
 /// The middle of a window of that size, cut to the proportions that the game is laid out for.
 PixelRect screenWithin(int width, int height);
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
+/// The size asked for or, where that does not fit into the room, the largest of the same shape that does.
+WindowSize fittedWindow(WindowSize asked, WindowSize room);
+
 class Window {
 public:
-    /// Throws as Display does.
+    /// Throws as Display does. A shown window larger than the desktop is made smaller, keeping its shape.
     Window(int width, int height, Display::Kind kind = Display::Kind::Shown);
     /// As large as suits the desktop.
     Window();
@@ -29,6 +39,7 @@ public:
     void tell(const std::string& message);
 
 private:
+    void fitOnDesktop(double share);
     void handle(const SDL_Event& event);
     void point(long finger, bool down, Vec2 fraction);
     Vec2 mouseFraction(int x, int y) const;

@@ -42,6 +42,15 @@ TextBlock Text::block() const { return {text, font ? font->file : Font::defaultF
 
 bool Text::overflows() const { return quendral::overflows(fitted(block(), fit)); }
 
+double Text::fittingSize(double most, double least) const {
+    TextBlock wanted = block();
+    wanted.fontSize = most;
+    const double fits = fittingFontSize(wanted);
+    if (fits >= least) return fits;
+    wanted.fontSize = least;
+    return layOut(wanted).size.y <= wanted.box.y ? least : fits;
+}
+
 const Text::Raster& Text::raster(double pixelsPerUnit) {
     // While it grows or shrinks a rough match will do; it is painted exactly once it is at rest.
     const bool resting = approximately(pixelsPerUnit, std::exchange(askedDensity_, pixelsPerUnit));

@@ -26,6 +26,9 @@ public:
 
     /// Its lines are taller than its box, or a word is wider. They are drawn all the same.
     bool overflows() const;
+    /// The largest font size, up to `most`, at which it stays in its box. Where only a word too long for a line keeps
+    /// it below `least`, that word is broken instead.
+    double fittingSize(double most, double least = 0) const;
 
     /// White letters, and the local rectangle that they cover.
     struct Raster {

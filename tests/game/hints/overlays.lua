@@ -13,8 +13,15 @@ for _, case in ipairs {
   assert(get(case.holder .. ".localScale.x") == 1, "it is not fully out after a second")
   wait(5)
   assert(owns() and drone.overlay_open() and get("CameraButton.camUsed") and get(case.holder .. ".active"))
+  -- Its button shows how to close it; the other one, which does nothing now, fades.
+  local function shows_close(button) return get(button .. ".Closes.active") and not get(button .. ".Opens.active") end
+  local function faded(button) return get(button .. ".Opens.Image.color")[4] < 0.5 end
+  assert(shows_close(case.button) and not shows_close(case.other) and faded(case.other))
   tap(case.other)
   assert(owns() and drone.overlay_open(), "the other button got through")
+  local yaw = get("RotateCam.betterAngle")
+  drag(nil, -300, 0)
+  assert(get("RotateCam.betterAngle") == yaw, "a drag turned the view behind the overlay")
 
   tap(case.button)
   tap(case.other)
@@ -25,7 +32,12 @@ for _, case in ipairs {
   tap(case.button)
   wait(1)
   assert(get("RotateCam.screenIsFree") and not get("CameraButton.camUsed") and not get(case.holder .. ".active"))
+  assert(not shows_close(case.button) and not faded(case.button) and not faded(case.other))
   assert(get("RotateCam.lastCollider") == "null", "a press reached the world")
+  local yaw = get("RotateCam.betterAngle")
+  drag(nil, -300, 0)
+  wait(0.5)
+  assert(get("RotateCam.betterAngle") ~= yaw, "a drag turns the view once the overlay is closed")
 end
 
 -- While a hint is read neither overlay reacts, and presses wait for the screens.

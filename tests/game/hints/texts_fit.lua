@@ -25,6 +25,13 @@ for _, language in ipairs { "English", "Russian" } do
     local text = hints.read_hint(arg[1] and ("%s/%s-%s.png"):format(arg[1], key, language))
     -- The riddle's hint is one run of digits, which is meant to be broken across lines.
     if get("hintText.overflows") and text:find(" ") then problems[#problems + 1] = key .. " overflows in " .. language end
+    -- Below the largest letters, a text fills its panel: a little larger and it would not fit.
+    local size = get("hintText.fontSize")
+    if size * get("hintText.localScale.x") < 59.9 and text:find(" ") then
+      set("hintText.fontSize", size * 1.05)
+      if not get("hintText.overflows") then problems[#problems + 1] = key .. " leaves room in " .. language end
+      set("hintText.fontSize", size)
+    end
     if text == english[key] and text:find("%a") then problems[#problems + 1] = key .. " is not translated" end
     english[key] = text
   end

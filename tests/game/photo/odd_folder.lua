@@ -37,7 +37,7 @@ photo.press("DeletePicture")
 assert(not io.open(files[2]) and io.open(files[3]))
 photo.press("GalleryExit")
 
--- With ten there is no panel, so there is nothing to delete; the counter keeps what it showed.
+-- With ten there is no panel, so there is nothing to delete; the counter says that the memory is full.
 for n = 1, 9 do
   write(("%s/extra%d.png"):format(folder, n), "")
 end
@@ -46,7 +46,15 @@ assert(get("GalleryViewMode.inGallery") and get("GalleryOverfull.active"))
 call("screenPrev.DeletePicture")
 photo.press("GalleryExit")
 photo.take()
-assert(photo.count() == 10 and get("MemoryCounter.text") == "30 / 270" and not get("GalleryViewMode.inGallery"))
+assert(photo.count() == 10 and get("MemoryCounter.text") == "270 / 270" and not get("GalleryViewMode.inGallery"))
+
+-- So it does from the first frame of a launch with fifty.
+for n = 10, 49 do
+  write(("%s/extra%d.png"):format(folder, n), "")
+end
+start()
+photo.enter_picture_mode()
+assert(photo.count() == 50 and get("MemoryCounter.text") == "270 / 270")
 
 -- A file in the folder's place: the picture is not counted, and the player is told.
 for _, file in ipairs(get("ScreenshotPreview.files")) do

@@ -18,8 +18,15 @@ end
 
 local function to_first_lift() go("T_ToTheTemple", "T_InTheTemple", "T_ToTheTempleElevator") end
 
+-- The first lift's screen fades to the next floor 1.4 s after the right count, neither sooner nor later.
 local function to_third_floor()
-  temple.ride_up(1)
+  temple.count(1, 2)
+  local verdict = frames()
+  wait_until(function() return get("ScreenFadeToBlack.Animator.state") == "FadeToBalck(No Events)" end, 5)
+  local delay = (frames() - verdict) / 60
+  assert(math.abs(delay - 1.4) < 0.05, ("the floor changed %.2f s after the count"):format(delay))
+  wait_until(function() return get("RotateCam.lastCollider") == "TempleSecondFloor" end, 5)
+  settle()
   go("T_ToTheTempleElevator1")
   temple.ride_up(2)
 end

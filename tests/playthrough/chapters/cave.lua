@@ -12,7 +12,11 @@ local go, back_to, travel = walking.go, walking.back_to, lifts.travel
 
 local function reach_cave()
   go("T_ToThePlatformActivator")
-  items.take(get("activatorCollider.name"))
+  -- The cyan cell that lies in view, under the name of its socket.
+  assert(seen("activatorCollider"), "the activator is out of sight")
+  local activator
+  for _, name in ipairs(tappable()) do activator = activator or name:match("^Activator%(.*%)$") end
+  items.take(assert(activator, "the activator cannot be reached"))
   back_to("T_ToTheCrossroad")
   cave.enter()
 end

@@ -14,7 +14,7 @@ return function()
   saving.save_here("dungeonDescent")
   lifts.travel("back", "T_DungeonDescentElevatorEnter", "T_DungeonElevator")
 
-  if not get("RotateCam.elevatorHasEnergy") then hints.solve(function() cabin.power("electroBallMusic") end) end
+  if not cabin.powered() then hints.solve(function() cabin.power("electroBallMusic") end) end
   hints.read_if_new() -- while the ball was held, the drone only forbade items
   cabin.ride()
   assert(scene() == "FirstDungeon")

@@ -37,8 +37,16 @@ end
 return function()
   hints.solve(by_hand)
 
-  local rock = get("SaveManager.blueDiamondPos")
-  go("T_ToThe" .. rock, rock == "RightRock" and "T_InspectDimondDoor2" or "T_InspectDimondDoor")
+  -- Whoever solved it, the diamond shows in the rock that holds it.
+  local rock = "RightRock"
+  go("T_ToTheRightRock")
+  if not seen("dimondCollider") then
+    back_to("NoCollider")
+    rock = "WrongRock"
+    go("T_ToTheWrongRock")
+    assert(seen("dimondCollider"), "the diamond is in neither rock")
+  end
+  go(rock == "RightRock" and "T_InspectDimondDoor2" or "T_InspectDimondDoor")
   items.take("Dimond(" .. rock .. ")")
   back_to("NoCollider")
 

@@ -6,9 +6,16 @@ local cabin = {}
 local sockets = { electroBallMusic = "One", electroBallDungeon2 = "Two", electroBallDungeon3 = "Three",
                   electroBallDungeon4 = "Four", electroBallDungeon5 = "Five" }
 
+-- In the cabin: its lamp glows green once a ball powers it, and red before.
+function cabin.powered()
+  local green, red = seen("dungeonElevatorGreenBloom"), seen("dungeonElevatorRedBloom")
+  assert(green or red, "the cabin's lamp is out of sight")
+  return green ~= nil
+end
+
 function cabin.power(ball)
   items.use(ball, "RP_ElevatorElectroBall" .. sockets[ball])
-  assert(get("RotateCam.elevatorHasEnergy"), ball .. " did not power the cabin")
+  assert(cabin.powered(), ball .. " did not power the cabin")
 end
 
 -- Presses the down button and waits for the next floor, or for what lies below the last.

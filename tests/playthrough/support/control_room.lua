@@ -6,26 +6,107 @@ local room = {}
 room.speaker_buttons = { "SoundMazeMidButton", "SoundMazeLeftButton", "SoundMazeRightButton" }
 room.warning_buttons = { red = "RedWarningButton", yellow = "YellowWarningButton", green = "GreenWarningButton" }
 
--- At the console, once a speaker has sounded; the next one has by the time it returns.
+-- What is not a speaker, by clip: the room's machines and music, and what the console's own buttons sound like.
+local room_sounds, console_sounds = {}, {}
+-- The number of the speaker heard last, once it has been heard.
+local sounding
+
+-- Presses a button of the console and takes for its own each sound that begins over the next half second.
+function room.press(button)
+  local pressed = frames()
+  tap(button)
+  for _ = 1, 2 do
+    for _, sound in ipairs(heard()) do
+      if sound.age < (frames() - pressed - 0.5) / 60 then console_sounds[sound.clip] = true end
+    end
+    wait(0.25)
+  end
+end
+
+-- The number of the speaker that stands on the side from which the loudest sound comes that begins within two
+-- seconds and is neither the room's nor the console's; nil if there is none.
+local function next_speaker()
+  local sound
+  local function begun()
+    for _, each in ipairs(heard()) do
+      if each.age < 0.2 and not room_sounds[each.clip] and not console_sounds[each.clip] then
+        sound = each
+        return true
+      end
+    end
+    return false
+  end
+  if not pcall(wait_until, begun, 2) then return nil end
+  wait(0.4) -- hears the cue out
+  local stands = {}
+  for number = 1, 3 do
+    local stand = assert(seen("Speaker" .. number), "speaker " .. number .. " is out of sight")
+    stands[number] = { number = number, x = stand.x }
+  end
+  table.sort(stands, function(a, b) return a.x < b.x end)
+  return stands[sound.side < -1 / 3 and 1 or sound.side > 1 / 3 and 3 or 2].number
+end
+
+-- At the console: listens to the room, starts a series and hears the first speaker, which is louder than the press
+-- of a button the first time, before the console's sounds are known.
+function room.press_play()
+  room_sounds = {}
+  for _, sound in ipairs(heard()) do room_sounds[sound.clip] = true end
+  tap("SoundMazePlayButton")
+  sounding = next_speaker()
+end
+
+-- The number of the speaker that sounded last.
+function room.speaker_heard()
+  if not sounding then error("no speaker is heard", 2) end
+  return sounding
+end
+
+-- At the console, once a speaker has sounded: answers, lets the verdict's sound go by and hears the next speaker.
 function room.answer_speaker()
-  tap(room.speaker_buttons[get("SoundMaze.correctSpeaker")])
-  wait(1.3)
+  room.press(room.speaker_buttons[room.speaker_heard()])
+  sounding = next_speaker()
 end
 
 function room.solve_speakers()
-  tap("SoundMazePlayButton")
-  wait(0.5)
+  room.press_play()
   for _ = 1, 5 do room.answer_speaker() end
+end
+
+-- Red, green and blue in shares of their sum, so that light and shade matter less than the hue.
+local function hue(colour)
+  local sum = colour[1] + colour[2] + colour[3] + 1e-9
+  return { colour[1] / sum, colour[2] / sum, colour[3] / sum }
+end
+
+-- The warning whose button is drawn nearest in hue to the puff of smoke.
+local function colour_of_smoke()
+  local smoke = seen("ScannerSmoke")
+  assert(smoke, "no smoke is in sight")
+  local puff, nearest, best = hue(smoke.color), nil, math.huge
+  for word, button in pairs(room.warning_buttons) do
+    local drawn = hue(assert(seen(button), button .. " is out of sight").color)
+    local distance = (drawn[1] - puff[1]) ^ 2 + (drawn[2] - puff[2]) ^ 2 + (drawn[3] - puff[3]) ^ 2
+    if distance < best then nearest, best = word, distance end
+  end
+  return nearest
 end
 
 function room.wait_for_smoke()
   wait_until(function() return get("ScannerMachineMaze.playing") and not get("ScannerMachineMaze.changeColor") end, 6)
   wait(0.8)
-  return get("ScannerMachineMaze.correctColor")
+  return colour_of_smoke()
 end
 
+-- Each answer is judged by the lamp above the buttons, which flashes green or red.
 function room.solve_scanner()
-  for _ = 1, 4 do tap(room.warning_buttons[room.wait_for_smoke()]) end
+  for _ = 1, 4 do
+    local colour = room.wait_for_smoke()
+    tap(room.warning_buttons[colour])
+    wait(0.2)
+    local lamp = hue(assert(seen("ScannerLight"), "the scanner's lamp is out of sight").color)
+    if lamp[2] < lamp[1] then error("the smoke looked " .. colour .. ", but the scanner refused that") end
+  end
 end
 
 -- `lift` is the drag that brings a holder from its lowest place to the ring; `turns` are quarter turns of that ring.

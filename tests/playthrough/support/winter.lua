@@ -27,10 +27,16 @@ function winter.solve_sliders(number)
   wait_until(function() return get(("HintManager.winterZoneTiming%dMazeCompleted"):format(number)) end, 5)
 end
 
+-- A switch that is on glows orange; one that is off is dark.
+local function lit(switch)
+  local shown = assert(seen(switch), switch .. " is out of sight")
+  return shown.color[1] > 0.4
+end
+
 -- Leaves so many switches on, presses play and waits for the halves to stand still.
 function winter.play(switches)
   for number = 1, 4 do
-    if get(("IceMaze.scr%denabled"):format(number)) ~= (number <= switches) then tap("SCR" .. number) end
+    if lit("SCR" .. number) ~= (number <= switches) then tap("SCR" .. number) end
   end
   tap("WinterZonePlayButton")
   wait(0.5)

@@ -1,0 +1,162 @@
+#include "senses.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "failure.hpp"
+#include "platform/drawing/line.hpp"
+#include "platform/drawing/particles.hpp"
+#include "platform/drawing/renderer.hpp"
+#include "platform/host/capture.hpp"
+#include "platform/host/loudspeaker.hpp"
+#include "platform/scene/camera.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/ui/text.hpp"
+#include "rig.hpp"
+
+namespace quendral {
+
+namespace {
+
+constexpr double listeningSeconds = 0.1;
+constexpr double inaudible = -80;  ///< Decibels.
+constexpr int pictureWidth = 270;
+constexpr int unnoticedChange = 3;  ///< Of 255, in any channel.
+
+double decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
+
+/// The screen without them: every kind of thing that draws, and is on one of them or below it, is left out.
+Bitmap pictureWithout(const std::vector<const Object*>& objects, int width, int height) {
+    const auto within = [&objects](const Component* part) {
+        return std::ranges::any_of(objects, [part](const Object* object) { return part->object().isWithin(*object); });
+    };
+    const Renderer::Leaving renderers(within);
+    const Particles::Leaving particles(within);
+    const Line::Leaving lines(within);
+    const Image::Leaving images(within);
+    const Text::Leaving texts(within);
+    return captureScreen(width, height);
+}
+
+/// Nothing of it can show when every shape of it lies outside every camera's view. Other kinds of drawing count as
+/// in view, since they are few.
+bool mayShow(const Object& object) {
+    const auto inside = [&object](const Component* part) { return part->object().isWithin(object); };
+    if (std::ranges::any_of(Particles::roster(), inside) || std::ranges::any_of(Line::roster(), inside) ||
+        std::ranges::any_of(Image::roster(), inside) || std::ranges::any_of(Text::roster(), inside)) {
+        return true;
+    }
+    const std::vector<Camera*> views = cameras();
+    return std::ranges::any_of(Renderer::roster(), [&](const Renderer* shape) {
+        if (!inside(shape)) return false;
+        const WorldBox box = shape->worldBox();
+        return std::ranges::any_of(
+            views, [&](const Camera* camera) { return camera->sees(box.center, glm::length(box.size) / 2); });
+    });
+}
+
+bool differs(const std::uint8_t* one, const std::uint8_t* other) {
+    for (int channel = 0; channel < 3; ++channel) {
+        if (std::abs(one[channel] - other[channel]) > unnoticedChange) return true;
+    }
+    return false;
+}
+
+/// The pixels in which two pictures differ.
+struct Region {
+    Region(const Bitmap& with, const Bitmap& without) {
+        for (int y = 0; y < with.height; ++y) {
+            for (int x = 0; x < with.width; ++x) {
+                if (!differs(with.at(x, y), without.at(x, y))) continue;
+                ++count;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                for (int channel = 0; channel < 3; ++channel) sum[channel] += with.at(x, y)[channel];
+            }
+        }
+    }
+
+    /// In screen pixels, y up.
+    Value::Map describe(double scale, double screenHeight) const {
+        return {
+            {"x", (left + right + 1) / 2.0 * scale},
+            {"y", screenHeight - (top + bottom + 1) / 2.0 * scale},
+            {"width", (right - left + 1) * scale},
+            {"height", (bottom - top + 1) * scale},
+            {"pixels", static_cast<double>(count) * scale * scale},
+        };
+    }
+
+    long count = 0;
+    int left = std::numeric_limits<int>::max();
+    int right = -1;
+    int top = std::numeric_limits<int>::max();
+    int bottom = -1;
+    std::array<double, 3> sum{};
+};
+
+}  // namespace
+
+Value heard() {
+    // The mixer that a player hears through, with its output kept in memory.
+    static Loudspeaker ears(Loudspeaker::Output::Loopback);
+    std::vector<Loudspeaker::Heard> sounds = ears.listen(listeningSeconds);
+    std::ranges::sort(sounds, std::greater{}, [](const auto& sound) { return std::hypot(sound.left, sound.right); });
+    Value::List list;
+    for (const Loudspeaker::Heard& sound : sounds) {
+        const double level = decibels(std::hypot(sound.left, sound.right));
+        if (level < inaudible) continue;
+        list.emplace_back(Value::Map{{"clip", sound.clip},
+                                     {"level", level},
+                                     {"side", (sound.right - sound.left) / (sound.right + sound.left)},
+                                     {"age", sound.age}});
+    }
+    return list;
+}
+
+Value seen(const std::string& name) {
+    std::vector<const Object*> objects;
+    bool named = false;
+    for (const Object* object : everyObject()) {
+        if (object->name != name) continue;
+        named = true;
+        if (object->activeInHierarchy()) objects.push_back(object);
+    }
+    // An item is renamed as it moves, so its id serves too.
+    if (const Object* byId = named ? nullptr : scene().lookUp(name)) {
+        named = true;
+        if (byId->activeInHierarchy()) objects.push_back(byId);
+    }
+    // A misspelt name must not pass for something out of sight.
+    if (!named) fail("{}: not found in the scene", name);
+    std::erase_if(objects, [](const Object* object) { return !mayShow(*object); });
+    if (objects.empty()) return {};
+
+    const Vec2 screen = input().screenSize();
+    const int height = static_cast<int>(std::lround(pictureWidth * screen.y / screen.x));
+    const Bitmap with = captureScreen(pictureWidth, height);
+    const Region whole(with, pictureWithout(objects, pictureWidth, height));
+    if (whole.count == 0) return {};
+
+    const double scale = screen.x / pictureWidth;
+    Value::Map found = whole.describe(scale, screen.y);
+    const auto colour = [&](int channel) { return Value(whole.sum[channel] / whole.count / 255); };
+    found.emplace_back("color", Value::List{colour(0), colour(1), colour(2)});
+    if (objects.size() > 1) {
+        Value::List parts;
+        for (const Object* object : objects) {
+            const Region part(with, pictureWithout({object}, pictureWidth, height));
+            if (part.count > 0) parts.emplace_back(part.describe(scale, screen.y));
+        }
+        found.emplace_back("parts", parts);
+    }
+    return found;
+}
+
+}  // namespace quendral
