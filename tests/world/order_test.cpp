@@ -28,6 +28,26 @@ TEST_P(EachScene, HasOneAreaForEachTappedName) {
 
 INSTANTIATE_TEST_SUITE_P(World, EachScene, testing::Range(0, sceneCount));
 
+std::string& hooksRun() {
+    static std::string log;
+    return log;
+}
+
+constexpr auto above = std::source_location::current();
+constexpr auto below = std::source_location::current();
+
+// Two areas of one zone, entered in the opposite order of their lines.
+const AreaEntry enteredFirst(
+    [] { return Area{.scenes = "Base", .zone = "Start", .onCreate = [] { hooksRun() += "below "; }}; }, below);
+const AreaEntry enteredSecond(
+    [] { return Area{.scenes = "Base", .zone = "Start", .onCreate = [] { hooksRun() += "above "; }}; }, above);
+
+TEST_F(RealGame, MeetsTheAreasOfAZoneAsWrittenWhateverTheOrderOfEntry) {
+    hooksRun().clear();
+    game.loadSceneNow(1);
+    EXPECT_EQ(hooksRun(), "above below ");
+}
+
 TEST_F(RealGame, RunsTiedRestoreStepsAsWrittenWhateverTheOrderOfEntry) {
     static std::string ran;
     const auto above = std::source_location::current();
