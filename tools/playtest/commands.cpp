@@ -155,6 +155,7 @@ constexpr Command table[]{
     {"tappable", needsGame, [](Session&, lua_State*) { return listOf(tappableNames()); }},
     {"reported", 0, [](Session&, lua_State*) { return listOf(reported()); }},
     {"collisions", 0, [](Session& session, lua_State*) { return listOf(session.takeCollisions()); }},
+    {"view_faults", 0, [](Session& session, lua_State*) { return listOf(session.takeViewFaults()); }},
     {"non_finite", needsGame, [](Session&, lua_State*) { return listOf(nonFiniteNumbers()); }},
     {"frames", 0, [](Session& session, lua_State*) { return Value(session.frames()); }},
     {"shot", needsGame, act<shot>},

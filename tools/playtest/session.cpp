@@ -80,6 +80,7 @@ void Session::stepEngine() {
 void Session::afterFrame() {
     if (shots_) shots_->afterFrame();
     if (collisions_) collisions_->afterFrame();
+    if (views_) views_->afterFrame();
 }
 
 void Session::wait(double seconds) {
@@ -116,6 +117,11 @@ std::vector<std::string> Session::takeCollisions() {
     if (!collisions_) collisions_.emplace();
     if (launched()) collisions_->afterFrame();
     return collisions_->take();
+}
+
+std::vector<std::string> Session::takeViewFaults() {
+    if (!views_) views_.emplace();
+    return views_->take();
 }
 
 void Session::checkFaults() {

@@ -11,6 +11,7 @@
 #include "platform/storage/store.hpp"
 #include "shots.hpp"
 #include "timing.hpp"
+#include "view_check.hpp"
 
 namespace quendral {
 
@@ -39,6 +40,7 @@ public:
     /// The game's store, or while there is no game the one that the next launch will find.
     Store& progress();
     std::vector<std::string> takeCollisions();
+    std::vector<std::string> takeViewFaults();
 
     /// Fails with the faults that the game has reported since the last check.
     void checkFaults();
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::optional<ArrivalShots> shots_;
     std::optional<CollisionWatch> collisions_;
+    std::optional<ViewCheck> views_;
     int frames_ = 0;
     Stopwatch wallClock_;
     Durations steps_;

@@ -21,8 +21,6 @@ namespace {
 constexpr int shotWidth = 540;
 constexpr int shotHeight = 960;
 constexpr int timedFrames = 5;
-/// A view that the game turns toward a look target has come to rest when it turns less than this in a frame.
-constexpr double restingDegrees = 0.01;
 
 void save(const std::filesystem::path& path, const Bitmap& picture) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
@@ -63,13 +61,11 @@ Bitmap stripOf(const Camera& camera, const std::vector<double>& yaws) {
 void saveScreen(const std::string& path) { save(path, captureScreen(shotWidth, shotHeight)); }
 
 void ArrivalShots::afterFrame() {
-    const std::string place = fileWord(scene().name()) + "-" + fileWord(viewpoint());
-    const bool resting = viewIsResting();
-    quietFrames_ = !visited_.contains(place) && whatIsGoingOn().empty() && resting ? quietFrames_ + 1 : 0;
-    if (quietFrames_ < settledFrames) return;
-    visited_.insert(place);
+    const std::optional<Place> rest = rests_.afterFrame();
+    if (!rest) return;
+    const std::string place = fileWord(rest->scene) + "-" + fileWord(rest->viewpoint);
 
-    const std::string stem = fmt::format("{}/{:03}-{}", folder_, visited_.size(), place);
+    const std::string stem = fmt::format("{}/{:03}-{}", folder_, rests_.count(), place);
     saveScreen(stem + ".png");
     if (timed_) timeView(place);
 
@@ -83,16 +79,6 @@ void ArrivalShots::afterFrame() {
         const Glance glance(yaw);
         timeView(place);
     }
-}
-
-bool ArrivalShots::viewIsResting() {
-    const Camera* camera = viewCamera();
-    if (!camera) return true;
-    // A save machine's slow turn goes on until a drag ends it; other views are taken as they are.
-    const Vec3 forward = camera->object().forward();
-    const double turn =
-        glm::degrees(std::acos(std::clamp(glm::dot(forward, std::exchange(lastForward_, forward)), -1.0, 1.0)));
-    return turn < restingDegrees || !rigFlag("lerpCamRotation");
 }
 
 void ArrivalShots::timeView(const std::string& place) {

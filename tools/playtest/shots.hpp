@@ -1,10 +1,9 @@
 // Pictures of the game: on request, and at each first arrival at a viewpoint.
 #pragma once
 
-#include <set>
 #include <string>
 
-#include "platform/scene/math.hpp"
+#include "first_rest.hpp"
 #include "timing.hpp"
 
 namespace quendral {
@@ -22,13 +21,10 @@ public:
 
 private:
     void timeView(const std::string& place);
-    bool viewIsResting();  ///< The view has turned no further since the last frame.
 
     std::string folder_;
     bool timed_;
-    std::set<std::string> visited_;
-    int quietFrames_ = 0;
-    Vec3 lastForward_{};
+    FirstRests rests_;
     Durations drawing_;
     Longest heaviestView_;
 };

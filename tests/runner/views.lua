@@ -1,0 +1,21 @@
+-- At the first rest at each viewpoint the runner notes what lies under a control, and each sign that the language
+-- of the game cannot read.
+local checks = require "support.checks"
+
+local function faults() return table.concat(view_faults(), "\n") end
+
+launch()
+view_faults()
+wait(0.5)
+local english = faults()
+assert(english:find "the tappable Low at %[0.0, %-9.6, 20.0%] lies under the control BackButton", english)
+assert(english:find 'is not written in English: "ВОРОТА"', english)
+assert(not english:find "GATE" and not english:find "B303", english)
+checks.equal(faults(), "")
+
+launch { language = "Russian" }
+tap "Ahead"
+wait(0.5)
+local russian = faults()
+assert(russian:find 'is not written in Russian: "GATE"', russian)
+assert(not russian:find "ВОРОТА" and not russian:find "B303", russian)

@@ -1,0 +1,302 @@
+#include "view_check.hpp"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "failure.hpp"
+#include "platform/drawing/renderer.hpp"
+#include "platform/loading/texts.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/scene/camera.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/ui/language.hpp"
+#include "platform/ui/text.hpp"
+#include "rig.hpp"
+#include "screen_area.hpp"
+
+namespace quendral {
+
+namespace {
+
+/// Scenery this close in front of a thing is taken for its own frame or plate.
+constexpr double casingDepth = 1;
+/// Points tried across the part of a thing that a control overlaps.
+constexpr int probes = 7;
+/// Smaller on the screen, in pixels of its longer side, a thing is only a speck of the scenery: a tap could not be
+/// aimed at it, as the runner's own tap requires, and its writing could not be read.
+constexpr double smallestTappable = 96;
+constexpr double smallestReadable = 100;
+
+/// Something that the player is meant to see or touch, and whether the eye meets it through a point of the screen.
+struct Sight {
+    const Object* object;
+    const char* kind;
+    Volume volume;
+    std::function<bool(const Ray&)> seen;
+    std::vector<std::string> writings{};  ///< What is written on it.
+};
+
+void gatherWritings(const Value& picture, std::vector<std::string>& texts) {
+    if (picture.is(Value::Kind::Text)) texts.push_back(picture.text());
+    if (picture.is(Value::Kind::List)) {
+        for (const Value& stroke : picture.list()) gatherWritings(stroke, texts);
+    }
+    if (!picture.is(Value::Kind::Map)) return;
+    if (const Value* text = picture.find("text"); text && text->is(Value::Kind::Text)) texts.push_back(text->text());
+    if (const Value* key = picture.find("wording"); key && key->is(Value::Kind::Text)) {
+        texts.push_back(wording(key->text(), interfaceLanguage()));
+    }
+    if (const Value* strokes = picture.find("strokes")) gatherWritings(*strokes, texts);
+}
+
+std::vector<std::string> writingsOf(const Picture& picture) {
+    std::vector<std::string> texts;
+    gatherWritings(Codec<Picture>::show(picture), texts);
+    return texts;
+}
+
+/// Nothing opaque stands more than the casing's depth before a surface at that distance.
+bool clearUpTo(const Ray& ray, double distance, const Camera& camera) {
+    const std::optional<SceneryHit> hit = sceneryAlong(ray, camera.cullingMask);
+    return !hit || hit->distance > distance - casingDepth;
+}
+
+/// Something opaque is drawn where the ray meets a collider, not far behind its front: a box around a round thing
+/// has empty corners.
+bool drawnAt(const Ray& ray, double distance, const Camera& camera) {
+    const std::optional<SceneryHit> hit = sceneryAlong(ray, camera.cullingMask);
+    return hit && hit->distance > distance - casingDepth && hit->distance < distance + casingDepth;
+}
+
+bool facesTheEye(const Object& object, const Camera& camera) {
+    return camera.cullingMask.has(object.layer) && !canvasOf(object) &&
+           glm::dot(object.position() - camera.object().position(), object.forward()) > 0;
+}
+
+/// A picture or lettering on the object's own plane, centred at a local point.
+Volume flat(const Object& object, Vec2 centre, Vec2 size) {
+    const Vec2 half = size * Vec2{object.scale()} / 2.0;
+    Volume volume;
+    volume.center = object.toWorld({centre, 0});
+    volume.axes = {object.right(), object.up(), object.forward()};
+    volume.halfSize = {std::abs(half.x), std::abs(half.y), 0};
+    volume.radius = glm::length(half);
+    return volume;
+}
+
+std::function<bool(const Ray&)> seenOnPlane(const Volume& volume, const Camera& camera) {
+    return [&camera, volume](const Ray& ray) {
+        const double facing = glm::dot(ray.direction, volume.axes[2]);
+        if (std::abs(facing) < 1e-9) return false;
+        const double distance = glm::dot(volume.center - ray.origin, volume.axes[2]) / facing;
+        const Vec3 local = ray.origin + ray.direction * distance - volume.center;
+        const bool within = std::abs(glm::dot(local, volume.axes[0])) <= volume.halfSize.x &&
+                            std::abs(glm::dot(local, volume.axes[1])) <= volume.halfSize.y;
+        return distance > 0 && within && clearUpTo(ray, distance, camera);
+    };
+}
+
+Vec2 textCentre(const Text& text, const Vec2& inked) {
+    // The box's middle is the object's; alignment moves the lines within it, with y up.
+    const Vec2 room = glm::max(text.size - inked, Vec2{0});
+    return {(text.align.x - 0.5) * room.x, (0.5 - text.align.y) * room.y};
+}
+
+/// It glows like a screen and shows something: a sign, a symbol or a state in colours, not a backdrop.
+bool isScreen(const Surface& surface) {
+    if (surface.glow < 0.8 || surface.blend != Blend::Opaque) return false;
+    const Value picture = Codec<Picture>::show(surface.picture);
+    if (!picture.is(Value::Kind::Map)) return true;
+    constexpr std::string_view drawn[]{"strokes", "text", "wording", "polygon", "rect", "circle", "line", "glow"};
+    return std::ranges::any_of(drawn, [&](std::string_view key) { return picture.find(key) != nullptr; });
+}
+
+bool hasShape(const Object& object) {
+    return object.find<Renderer>() || std::ranges::any_of(object.children(), [](const Object* child) {
+               return child->find<Renderer>() != nullptr;
+           });
+}
+
+/// A collider that nothing is drawn at, such as one that stops taps at a room's walls, is not a thing to see.
+bool isDrawn(const Object& object) {
+    if (hasShape(object)) return true;
+    const Object* parent = object.parent();
+    return parent && std::ranges::any_of(parent->children(), [](const Object* sibling) { return hasShape(*sibling); });
+}
+
+std::vector<Sight> sightsOf(const Camera& camera) {
+    std::vector<Sight> sights;
+    const LayerMask layers = tapLayers();
+    for (const Collider* collider : Collider::roster()) {
+        const Object& object = collider->object();
+        if (!collider->enabled() || object.name == blockerName || (collider->trigger && !collider->catchesRays) ||
+            !(layers.has(object.layer) || camera.pointerMask.has(object.layer)) || !isDrawn(object)) {
+            continue;
+        }
+        const LayerMask mask = layers.has(object.layer) ? layers : camera.pointerMask;
+        const bool marker = object.find("Marker") != nullptr;  // Its glow is blended, so no opaque shape shows it.
+        sights.push_back(
+            {&object, "the tappable", collider->volume(), [&camera, &object, mask, marker](const Ray& ray) {
+                 const std::optional<RayHit> hit = raycast(ray, mask);
+                 if (!hit || hit->object != &object) return false;
+                 if (marker) return clearUpTo(ray, hit->distance, camera);
+                 return drawnAt(ray, hit->distance, camera);
+             }});
+    }
+    for (Text* text : Text::roster()) {
+        const Object& object = text->object();
+        if (text->text.empty() || !facesTheEye(object, camera)) continue;
+        const TextBlock block{text->text, text->font ? text->font->file : Font::defaultFile, text->fontSize, text->size,
+                              text->align};
+        const Vec2 inked = layOut(block).size;
+        const Volume volume = flat(object, textCentre(*text, inked), inked);
+        sights.push_back({&object, "the sign", volume, seenOnPlane(volume, camera), {text->text}});
+    }
+    for (const Image* image : Image::roster()) {
+        const Object& object = image->object();
+        if (!facesTheEye(object, camera) || image->tint().a < 0.05) continue;
+        const Volume volume = flat(object, {}, image->extent());
+        std::vector<std::string> writings = writingsOf(image->picture);
+        if (image->material && image->material->picture) writings = writingsOf(image->material->picture);
+        if (writings.empty()) continue;  // A glow or a plain plate.
+        sights.push_back({&object, "the picture", volume, seenOnPlane(volume, camera), std::move(writings)});
+    }
+    for (const Renderer* renderer : Renderer::roster()) {
+        const Object& object = renderer->object();
+        if (!renderer->surface().picture || !camera.cullingMask.has(object.layer)) continue;
+        if (!isScreen(renderer->surface())) continue;
+        const WorldBox box = renderer->worldBox();
+        Volume volume;
+        volume.center = box.center;
+        volume.axes = {box.rotation * Vec3{1, 0, 0}, box.rotation * Vec3{0, 1, 0}, box.rotation * Vec3{0, 0, 1}};
+        volume.halfSize = box.size / 2.0;
+        volume.radius = glm::length(volume.halfSize);
+        sights.push_back({&object, "the screen", volume,
+                          [&camera, renderer](const Ray& ray) {
+                              const std::optional<double> own = renderer->hit(ray);
+                              return own && clearUpTo(ray, *own, camera);
+                          },
+                          writingsOf(renderer->surface().picture)});
+    }
+    return sights;
+}
+
+std::optional<ScreenRect> overlap(const ScreenRect& one, const ScreenRect& other) {
+    const ScreenRect both{glm::max(one.low, other.low), glm::min(one.high, other.high)};
+    if (both.low.x >= both.high.x || both.low.y >= both.high.y) return {};
+    return both;
+}
+
+/// The first control found over a part of the thing that the eye can see.
+const Object* coveringControl(const Sight& sight, const Camera& camera, const std::vector<Object*>& controls) {
+    if (!camera.sees(sight.volume.center, sight.volume.radius)) return nullptr;
+    const auto whole = screenArea(sight.volume, camera);
+    if (!whole) return nullptr;
+    const double smallest = sight.kind == std::string_view{"the tappable"} ? smallestTappable : smallestReadable;
+    if (std::max(whole->high.x - whole->low.x, whole->high.y - whole->low.y) < smallest) return nullptr;
+    const auto area = cutToScreen(*whole);
+    if (!area) return nullptr;
+    for (const Object* control : controls) {
+        const auto rect = screenRectOf(*control);
+        const auto both = rect ? overlap(*area, *rect) : std::nullopt;
+        if (!both) continue;
+        for (int row = 0; row < probes; ++row) {
+            for (int column = 0; column < probes; ++column) {
+                const Vec2 point = both->low + (both->high - both->low) * (Vec2{column, row} + 0.5) / double{probes};
+                const Object* top = controlAt(point);
+                if (top && sight.seen(camera.rayThrough(point))) return top;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// The code point that begins at `at`, which it moves past.
+char32_t nextLetter(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(at);
+    const int length = first < 0x80 ? 1 : first < 0xe0 ? 2 : first < 0xf0 ? 3 : 4;
+    char32_t point = length == 1 ? first : first & (0x3f >> (length - 1));
+    for (int i = 1; i < length && at + i < text.size(); ++i) point = point << 6 | (byte(at + i) & 0x3f);
+    at += length;
+    return point;
+}
+
+/// A panel of the interface over the middle of the screen, which covers the view on purpose.
+bool overlayIsOpen() {
+    const Vec2 middle = input().screenSize() / 2.0;
+    if (controlAt(middle)) return true;
+    return std::ranges::any_of(Image::roster(), [&](const Image* image) {
+        const Canvas* canvas = canvasOf(image->object());
+        const auto area =
+            canvas && canvas->shown() && image->tint().a > 0.05 ? screenRectOf(image->object()) : std::nullopt;
+        return area && glm::all(glm::lessThan(area->low, middle)) && glm::all(glm::greaterThan(area->high, middle));
+    });
+}
+
+/// The choice of a language is written in that language.
+bool namesALanguage(const std::string& text) { return text == "English" || text == "Русский"; }
+
+void check(const Place& place, std::vector<std::string>& lines) {
+    const Camera* camera = viewCamera();
+    if (!camera) return;
+    if (overlayIsOpen()) return;
+    const std::vector<Object*> controls = shownControls();
+    const std::string& language = interfaceLanguage();
+    for (const Sight& sight : sightsOf(*camera)) {
+        const Object* cover = coveringControl(sight, *camera, controls);
+        const auto say = [&](const std::string& fault) {
+            lines.push_back(fmt::format("{} at {}: {} {} {}", place.scene, place.viewpoint, sight.kind,
+                                        describe(*sight.object), fault));
+        };
+        if (cover) say("lies under the control " + cover->name);
+        if (!camera->sees(sight.volume.center, sight.volume.radius)) continue;
+        for (const std::string& text : sight.writings) {
+            if (foreignToLanguage(text, language) && !namesALanguage(text))
+                say(fmt::format("is not written in {}: \"{}\"", language, text));
+        }
+    }
+}
+
+}  // namespace
+
+bool foreignToLanguage(std::string_view text, std::string_view language) {
+    bool latin = false;
+    bool cyrillic = false;
+    // A word with a figure in it is a code, such as "B303", and numerals such as "IV" read the same in either language.
+    bool figure = false;
+    bool roman = true;
+    const auto endWord = [&] {
+        if (!figure && !roman) latin = true;
+        figure = false;
+        roman = true;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t letter = nextLetter(text, at);
+        if ((letter | 0x20) >= U'a' && (letter | 0x20) <= U'z') {
+            roman = roman && std::u32string_view{U"IVXLCDM"}.find(letter) != std::u32string_view::npos;
+        } else if (letter >= U'0' && letter <= U'9') {
+            figure = true;
+        } else if (letter >= 0x400 && letter <= 0x4ff) {
+            cyrillic = true;
+        } else {
+            endWord();
+        }
+    }
+    endWord();
+    if (language == "Russian") return latin && !cyrillic;
+    return cyrillic && !latin;
+}
+
+void ViewCheck::afterFrame() {
+    if (const std::optional<Place> place = rests_.afterFrame()) check(*place, lines_);
+}
+
+std::vector<std::string> ViewCheck::take() { return std::exchange(lines_, {}); }
+
+}  // namespace quendral
