@@ -14,6 +14,7 @@
 #include "platform/host/window.hpp"
 #include "platform/loading/project.hpp"
 #include "platform/services/address.hpp"
+#include "platform/services/games_service.hpp"
 #include "platform/services/settings.hpp"
 #include "platform/storage/data_folder.hpp"
 #include "platform/storage/store.hpp"
@@ -24,20 +25,26 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-Window openWindow(const std::optional<std::string>& size) {
-    if (!size) return {};
-    std::istringstream text(*size);
+struct Size {
     int width = 0;
     int height = 0;
+};
+
+/// Gives the reason when it is not a size.
+std::string readSize(const std::string& written, std::optional<Size>& size) {
+    std::istringstream text(written);
+    Size read;
     char between = 0;
-    text >> width >> between >> height;
-    if (text.fail() || !text.eof() || between != 'x' || std::min(width, height) < 100 ||
-        std::max(width, height) > 8192) {
-        throw std::runtime_error("--size: '" + *size +
-                                 "' is not WIDTHxHEIGHT with both from 100 to 8192, such as 540x960");
+    text >> read.width >> between >> read.height;
+    if (text.fail() || !text.eof() || between != 'x' || std::min(read.width, read.height) < 100 ||
+        std::max(read.width, read.height) > 8192) {
+        return "'" + written + "' is not WIDTHxHEIGHT with both from 100 to 8192, such as 540x960";
     }
-    return {width, height};
+    size = read;
+    return {};
 }
+
+Window openWindow(const std::optional<Size>& size) { return size ? Window(size->width, size->height) : Window(); }
 
 std::string systemLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -49,6 +56,7 @@ std::string systemLanguage() {
 
 void passOnMessages(Window& window) {
     for (const std::string& message : store().takeMessages()) window.tell(message);
+    for (const std::string& message : gamesService().takeMessages()) window.tell(message);
 }
 
 /// A scene is not fit to be seen or heard until its first frame has restored it.
@@ -80,7 +88,7 @@ void runFrames(Engine& game, Window& window) {
     }
 }
 
-void play(EngineOptions options, const std::optional<std::string>& size) {
+void play(EngineOptions options, const std::optional<Size>& size) {
     Window window = openWindow(size);
     if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
     Engine game(options);
@@ -97,21 +105,34 @@ void play(EngineOptions options, const std::optional<std::string>& size) {
 
 }  // namespace quendral
 
-int main(int argc, char** argv) try {
+// A mistake in the options is for whoever wrote them, in a terminal; one that stops the game at its start is also for
+// a player who started it from the desktop and would otherwise see the window vanish without a word.
+int main(int argc, char** argv) {
     quendral::prepareHeap();
     quendral::EngineOptions options{.worldFolder = quendral::defaultWorldFolder(),
                                     .systemLanguage = quendral::systemLanguage(),
                                     .seed = std::random_device{}()};
-    std::optional<std::string> size;
+    std::optional<quendral::Size> size;
+    const auto named = [](std::string& folder) { return folder.empty() ? "an empty name is no folder" : ""; };
     CLI::App app("Quendral, a puzzle adventure.", "quendral");
-    app.add_option("--data", options.dataFolder, "The folder for progress and photos")->type_name("DIR");
-    app.add_option("--world", options.worldFolder, "The world folder")->type_name("DIR");
-    app.add_option("--size", size, "The window's size, such as 540x960")->type_name("WxH");
+    app.add_option("--data", options.dataFolder, "The folder for progress and photos")
+        ->type_name("DIR")
+        ->check(CLI::Validator(named, ""));
+    app.add_option("--world", options.worldFolder, "The world folder")
+        ->type_name("DIR")
+        ->check(CLI::Validator(named, ""));
+    std::string sizeText;
+    app.add_option("--size", sizeText, "The window's size, such as 540x960")
+        ->type_name("WxH")
+        ->check(CLI::Validator([&](std::string& written) { return quendral::readSize(written, size); }, ""));
     app.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(app, argc, argv);
-    quendral::play(options, size);
-    return EXIT_SUCCESS;
-} catch (const std::exception& error) {
-    std::cerr << "quendral: " << error.what() << '\n';
-    return EXIT_FAILURE;
+    try {
+        quendral::play(options, size);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "quendral: " << error.what() << '\n';
+        quendral::tellAtExit(error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -1,5 +1,8 @@
 #include "controller/save_manager.hpp"
 
+#include <algorithm>
+
+#include "aids/hints/puzzle_table.hpp"
 #include "aids/services/application.hpp"
 #include "controller/rotate_cam.hpp"
 #include "controller/stored_flags.hpp"
@@ -18,6 +21,7 @@ struct Saver {
     SaveStep step;
     Names scenes;
     Action save;
+    Written where;
 };
 
 std::vector<Saver>& savers() {
@@ -34,6 +38,12 @@ void run(SaveStep step) {
 void saveFlags(SaveManager& pending) {
     for (const StoredFlag& row : storedFlags()) {
         if (pending.*row.flag && (!row.gate || pending.*row.gate)) store().setBool(row.key, true);
+    }
+    for (const Puzzle& row : allPuzzles()) {
+        const Saved& saved = row.saved;
+        if (!saved.field.empty() && savedFlag(row.key) && (!saved.gate || pending.*saved.gate)) {
+            store().setBool(saved.key, true);
+        }
     }
     if (pending.saveDungeonObjects) pending.nurseryArrowUsed = false;
 }
@@ -63,8 +73,9 @@ void savePillars(const SaveManager& pending) {
 
 }  // namespace
 
-SaveEntry::SaveEntry(SaveStep step, Names scenes, Action save) {
-    savers().push_back({step, std::move(scenes), std::move(save)});
+SaveEntry::SaveEntry(SaveStep step, Names scenes, Action save, std::source_location where) {
+    const Saver saver{step, std::move(scenes), std::move(save), Written::at(where)};
+    savers().insert(std::ranges::upper_bound(savers(), saver.where, {}, &Saver::where), saver);
 }
 
 void SaveManager::SaveAll(bool iconAnim) {

@@ -1,7 +1,8 @@
 // What the player has achieved since the scene started. Nothing of it is stored until SaveAll.
 //
-// Play sets a flag together with its area's gate, the `save...Objects` field that heads its group. State that is
-// not a plain flag is stored by its owner, from the owner's file:
+// Play sets a flag together with its area's gate, the `save...Objects` field that heads its group. A puzzle's flag is
+// declared by its row in aids/hints/puzzle_table.cpp and reached with savedFlag(). State that is not a plain flag is
+// stored by its owner, from the owner's file:
 //
 //     const SaveEntry colours(SaveStep::Puzzles, "Portals", [] { store().setString("lColor", ...); });
 #pragma once
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "controller/stage.hpp"
+#include "platform/scene/written.hpp"
 
 namespace quendral {
 
@@ -22,8 +24,6 @@ public:
     FIELD(bool, rightrockDoorOpened);
     FIELD(bool, door1Opened);
     FIELD(bool, templeLadderActivated);
-    FIELD(bool, labEnterMazeCompleted);
-    FIELD(bool, templeLaserMazeCompleted);
 
     // The land after the bridge.
     FIELD(bool, saveAfterBridgeOrInCaveObjects);
@@ -46,36 +46,18 @@ public:
     FIELD(bool, saveMountainCaveObjects);
     FIELD(bool, natureZoneUnlocked);
     FIELD(bool, winterZoneUnlocked);
-    FIELD(bool, firstMinigameCompleted);
-    FIELD(bool, secondMinigameCompleted);
-    FIELD(bool, thirdMinigameCompleted);
-    FIELD(bool, pickaxeMazeCompleted);
     FIELD(bool, secondMinigameActivated);
 
     // The dungeon.
     FIELD(bool, saveDungeonObjects);
-    FIELD(bool, nurseryLightsMazeCompleted);
-    FIELD(bool, nurseryTreeMazeCompleted);
     FIELD(bool, nurseryArrowUsed);
     FIELD(bool, nurserySwitchesDeactivated);
-    FIELD(bool, soundMazeCompleted);
-    FIELD(bool, scannerMachineMazeCompleted);
-    FIELD(bool, symbolMazeCompleted);
-    FIELD(bool, controlRoomMazeCompleted);
 
     // These need no gate.
     FIELD(bool, lastScreenActivated);
-    FIELD(bool, natureSeason1Completed);
-    FIELD(bool, natureSeason2Completed);
-    FIELD(bool, winterSeason1Completed);
-    FIELD(bool, winterSeason2Completed);
     FIELD(bool, leftEndPuzzleCompleted);
     FIELD(bool, rightEndPuzzleCompleted);
-    FIELD(bool, portalsExitElevatorCompleted);
     FIELD(bool, quendralLabDoorOpened);
-    FIELD(bool, natureZoneLaserMazeCompleted);
-    FIELD(bool, winterZoneTiming1Completed);
-    FIELD(bool, winterZoneTiming2Completed);
     FIELD(bool, endRoomDoorOpened);
     FIELD(bool, storyTunnel2DoorOpened);
     FIELD(bool, storyTunnel3DoorOpened);
@@ -106,6 +88,12 @@ public:
 
 inline SaveManager& progress() { return instance<SaveManager>(); }
 
+/// The flag that the puzzle's row in aids/hints/puzzle_table.cpp declares on SaveManager. A puzzle whose row declares
+/// none is a reported fault.
+bool& savedFlag(std::string_view puzzleKey);
+/// That the store holds the puzzle as solved, under the key of its row.
+bool savedBefore(std::string_view puzzleKey);
+
 /// Where the next game scene puts the player.
 std::string checkpoint();
 void setCheckpoint(std::string_view name);
@@ -121,8 +109,8 @@ enum class SaveStep {
 
 class SaveEntry {
 public:
-    /// Without scenes it runs in all.
-    SaveEntry(SaveStep step, Names scenes, Action save);
+    /// Without scenes it runs in all. Those of one step run as `Written` orders them.
+    SaveEntry(SaveStep step, Names scenes, Action save, std::source_location where = std::source_location::current());
 };
 
 }  // namespace quendral

@@ -8,6 +8,7 @@
 #include "dispatcher/clamp_presets.hpp"
 #include "platform/paths/path_follower.hpp"
 #include "platform/scene/classes.hpp"
+#include "platform/scene/stand_ins.hpp"
 #include "puzzles/animation_manager.hpp"
 
 namespace quendral {
@@ -15,6 +16,17 @@ namespace quendral {
 std::string_view stemOf(std::string_view viewpoint) {
     return viewpoint.starts_with("T_") ? viewpoint.substr(2) : viewpoint;
 }
+
+namespace {
+
+PathEventList& eventsOf(const Walk& walk) {
+    if (!walk.events.empty()) return named<PathEventList>(walk.events);
+    const std::string fault = "the walk to " + walk.to + " along " + walk.path +
+                              " has no PathEventList: its row names none and its area gives no default";
+    return static_cast<PathEventList&>(missing(typeName<PathEventList>(), fault));
+}
+
+}  // namespace
 
 void QuendralStandartFunctions::rebase() {
     Object& carrier = *rig().mainCharacter;
@@ -58,7 +70,7 @@ void QuendralStandartFunctions::Move(const Walk& walk) {
     PathFollower& follower = *player.follower;
     follower.speed = walk.speed;
     follower.path = named<Path>(walk.path);
-    follower.events = named<PathEventList>(walk.events);
+    follower.events = eventsOf(walk);
     follower.startMove();
 
     player.onWayCollider = "NO";

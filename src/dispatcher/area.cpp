@@ -11,10 +11,17 @@ constexpr std::string_view zoneOrder[] = {"Start",        "Crossroad",   "AfterB
                                           "MountainCave", "GameEndPart", "Ending",      "",
                                           "Dungeon",      "NatureZone",  "WinterZone"};
 
-std::vector<Area (*)()>& descriptions() {
-    static std::vector<Area (*)()> list;
+struct Description {
+    Area (*describe)();
+    Written where;
+};
+
+std::vector<Description>& descriptions() {
+    static std::vector<Description> list;
     return list;
 }
+
+auto zoneRank(std::string_view zone) { return std::ranges::find(zoneOrder, zone) - std::begin(zoneOrder); }
 
 void fillIn(std::string& field, std::string_view prefix, std::string_view rest = {}) {
     if (field.empty()) field.append(prefix).append(rest);
@@ -54,15 +61,21 @@ Area completed(Area area) {
 
 }  // namespace
 
-AreaEntry::AreaEntry(Area (*describe)()) { descriptions().push_back(describe); }
+AreaEntry::AreaEntry(Area (*describe)(), std::source_location where) {
+    descriptions().push_back({describe, Written::at(where)});
+}
 
 bool Area::answersNow() const { return (zone.empty() || rig().inZone(zone)) && holds(when); }
 
 const std::vector<Area>& allAreas() {
     static const std::vector<Area> areas = [] {
+        std::vector<std::pair<Area, Written>> described;
+        for (const auto& [describe, where] : descriptions()) described.emplace_back(completed(describe()), where);
+        std::ranges::stable_sort(described, {}, [](const auto& entry) {
+            return std::pair{zoneRank(entry.first.zone), entry.second};
+        });
         std::vector<Area> list;
-        for (const auto describe : descriptions()) list.push_back(completed(describe()));
-        std::ranges::stable_sort(list, {}, [](const Area& area) { return std::ranges::find(zoneOrder, area.zone); });
+        for (auto& entry : described) list.push_back(std::move(entry.first));
         return list;
     }();
     return areas;

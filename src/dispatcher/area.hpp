@@ -10,6 +10,7 @@
 #include "aids/hints/hint_manager.hpp"
 #include "controller/rotate_cam.hpp"
 #include "controller/walk.hpp"
+#include "platform/scene/written.hpp"
 
 namespace quendral {
 
@@ -111,10 +112,12 @@ struct Area {
 
 class AreaEntry {
 public:
-    explicit AreaEntry(Area (*describe)());
+    explicit AreaEntry(Area (*describe)(), std::source_location where = std::source_location::current());
 };
 
-/// With their rows filled in, in the order in which a tap meets them.
+/// With their rows filled in, in the order in which a tap meets them and their hooks run: by zone (area.cpp), and
+/// within a zone as `Written` orders them. No two areas of a scene have rows for the same name
+/// (tests/world/walks_test.cpp), so only the areas' hooks and their handlers of whole families of names see this order.
 const std::vector<Area>& allAreas();
 const std::vector<const Area*>& areasHere();
 

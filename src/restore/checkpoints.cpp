@@ -17,10 +17,10 @@ struct Checkpoint {
     std::string_view scene;
     std::string_view viewpoint;  ///< None leaves the player where the scene begins.
     std::string_view zone;
-    std::string_view pose;  ///< The object whose pose the rig takes.
+    std::string_view pose;  ///< The object whose pose the rig takes; the world alone says where a checkpoint is.
     Action place;           ///< For those that are no plain arrival at such a pose.
     std::optional<int> preset;
-    std::optional<double> startYaw;
+    std::optional<double> startYaw;  ///< The pose's yaw, as drags count it from there.
     std::optional<HolderStand> holder;
     Names markersOff;
     Names sections;  ///< The rig's operations that bring sections of the world back on.
@@ -32,28 +32,25 @@ void arrive() {
     player.backShouldWork = player.changeByY = true;
 }
 
+// The view keeps its turn.
 void standAtCrossroad() {
     RotateCam& player = rig();
     offerCrossroadSave();
     player.shouldRotate1 = false;
     player.backShouldWork = true;
-    player.cam->setLocalPosition({-1.4, 5.5, 60.54});
+    player.cam->setLocalPosition(thing("WayPoint_ToCrossroadCenter").position());
     RotateCam::ObjectsOffOrOn(thing("CommonTriggers"), "TT_StartDoorTriggers", false);
 }
 
-void standAfterBridge() {
-    arrive();
-    rig().cam->setLocalPosition({-407.25, 6.36, 96.9});
-    rig().cam->setLocalEuler({0, -55.81, 0});
-}
-
+// At the top of the lift, looking straight ahead with the lift's pitch.
 void standAtTeleporter() {
     RotateCam& player = rig();
     RotateCam::fromZone = false;
     player.changeByY = player.shouldRotate1 = true;
     player.rotateAtoB = player.rotateCam = false;
-    player.cam->setLocalEuler({17, 0, player.cam->localEuler().z});
-    player.cam->setLocalPosition({-726.37, 120.32, 54});
+    const Object& top = thing("WayPoint_ToMountainTeleportElevatorUp");
+    player.cam->setLocalEuler({top.euler().x, 0, player.cam->localEuler().z});
+    player.cam->setLocalPosition(top.position());
 }
 
 void setCurrentPuzzle(std::string_view key) {
@@ -77,7 +74,7 @@ const std::vector<Checkpoint>& checkpoints() {
         {.name = "CrossroadSave", .scene = "Base", .viewpoint = "T_ToTheCrossroadCenter", .zone = "Crossroad",
          .place = standAtCrossroad, .holder = Crossroad, .markersOff = "T_ToTheCrossroadCenter"},
         {.name = "AfterBridgeSave", .scene = "Base", .viewpoint = "T_ToAfterBridgeSave", .zone = "AfterBridge",
-         .place = standAfterBridge, .startYaw = -55.812, .holder = AfterBridge,
+         .pose = "WayPoint_ToAfterBridgeSave", .startYaw = -55.812, .holder = AfterBridge,
          .markersOff = {"T_LaserRight", "T_ToTheAfterBridgeSave"}},
         {.name = "MountainCaveSave", .scene = "Base", .viewpoint = "T_MountainCaveSave", .zone = "MountainCave",
          .pose = "WayPoint_ToMountainCaveSave", .preset = 23, .startYaw = -121.5736, .holder = MountainCave,
@@ -134,8 +131,14 @@ const Checkpoint* findCheckpoint(std::string_view name) {
     return row == checkpoints().end() ? nullptr : &*row;
 }
 
-std::vector<std::pair<Names, Action>>& zoneSteps() {
-    static std::vector<std::pair<Names, Action>> all;
+struct ZoneStep {
+    Names checkpoints;
+    Action restore;
+    Written where;
+};
+
+std::vector<ZoneStep>& zoneSteps() {
+    static std::vector<ZoneStep> all;
     return all;
 }
 
@@ -174,13 +177,14 @@ void standAtCheckpoint(std::string_view name) {
     hide(row->markersOff);
     // The sections switch themselves off at 0.2 s.
     for (const auto operation : row->sections) rig().invoke(operation, 0.22);
-    for (const auto& [names, restore] : zoneSteps()) {
-        if (names.has(row->name)) restore();
+    for (const ZoneStep& step : zoneSteps()) {
+        if (step.checkpoints.has(row->name)) step.restore();
     }
 }
 
-CheckpointEntry::CheckpointEntry(Names checkpoints, Action restore) {
-    zoneSteps().emplace_back(std::move(checkpoints), std::move(restore));
+CheckpointEntry::CheckpointEntry(Names checkpoints, Action restore, std::source_location where) {
+    const ZoneStep step{std::move(checkpoints), std::move(restore), Written::at(where)};
+    zoneSteps().insert(std::ranges::upper_bound(zoneSteps(), step.where, {}, &ZoneStep::where), step);
 }
 
 std::string_view sceneOfCheckpoint(std::string_view checkpoint) {

@@ -1,4 +1,9 @@
 // Brings every item back: into its cell, to its place, or out of sight.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "aids/items/carrying.hpp"
 #include "aids/items/inventory_button.hpp"
 #include "aids/items/item_looks.hpp"
@@ -24,8 +29,81 @@ void writeStartValues() {
     }
 }
 
+bool fitsIn(const Item& item, int cell) {
+    return cell >= 1 && cell <= (item.family == Family::LastEngine ? 1 : cellCount);
+}
+
+/// The cells and the items each say where the items are. In a damaged save they can disagree, so that an item
+/// shows in a cell that holds another, or in two cells. An item is held if a cell names it, or if it says so itself
+/// and gives a cell. Each gets one cell: first one that both agree on, then one that names it, then its own, then
+/// any that is free.
+std::vector<const Item*> heldByCell() {
+    std::vector<const Item*> named(cellCount + 1, nullptr);
+    std::vector<const Item*> held;
+    for (int cell = 1; cell <= cellCount; ++cell) {
+        const Item* item = findItem(store().getString(cellItemKey(cell)));
+        if (item && item->kept != Item::Kept::Nothing && fitsIn(*item, cell)) named[cell] = item;
+    }
+    for (const Item& item : allItems()) {
+        const bool claimed = std::ranges::find(named, &item) != named.end();
+        const bool saysHeld = stored(item.key("Picked")) && fitsIn(item, store().getInt(item.key("Cell")));
+        if (item.kept != Item::Kept::Nothing && (claimed || saysHeld)) held.push_back(&item);
+    }
+
+    std::vector<const Item*> cells(cellCount + 1, nullptr);
+    std::vector<const Item*> placed;
+    const auto place = [&](const Item& item, int cell) {
+        if (!fitsIn(item, cell) || cells[cell] || std::ranges::find(placed, &item) != placed.end()) return;
+        cells[cell] = &item;
+        placed.push_back(&item);
+    };
+    for (const Item* item : held) {
+        const int own = store().getInt(item->key("Cell"));
+        if (fitsIn(*item, own) && named[own] == item) place(*item, own);
+    }
+    for (int cell = 1; cell <= cellCount; ++cell) {
+        if (named[cell]) place(*named[cell], cell);
+    }
+    for (const Item* item : held) place(*item, store().getInt(item->key("Cell")));
+    for (const Item* item : held) {
+        for (int cell = 1; cell <= cellCount; ++cell) place(*item, cell);
+    }
+    return cells;
+}
+
+/// Writes the keys as they should have been, and tells the player if that changed any.
+void repairInventory() {
+    const std::vector<const Item*> cells = heldByCell();
+    bool repaired = false;
+    const auto write = [&repaired](const std::string& key, const Value& value) {
+        const Value now = store().show(key);
+        if (now.kind() == value.kind() && now.toString() == value.toString()) return;
+        store().set(key, value);
+        repaired = true;
+    };
+    std::string holds;
+    std::string backInPlace;
+    for (int cell = 1; cell <= cellCount; ++cell) {
+        write(cellFlagKey(cell), cells[cell] != nullptr);
+        write(cellItemKey(cell), std::string(cells[cell] ? cells[cell]->id : noItem));
+        if (cells[cell]) holds += fmt::format("{}{} in cell {}", holds.empty() ? "" : ", ", cells[cell]->id, cell);
+    }
+    for (const Item& item : allItems()) {
+        if (item.kept == Item::Kept::Nothing) continue;
+        const auto cell = std::ranges::find(cells, &item);
+        const bool held = cell != cells.end();
+        if (!held && stored(item.key("Picked"))) backInPlace += fmt::format(" {} is back in its place.", item.id);
+        if (held || store().has(item.key("Picked"))) write(item.key("Picked"), held);
+        if (held) write(item.key("Cell"), static_cast<int>(cell - cells.begin()));
+    }
+    if (!repaired) return;
+    store().tell(fmt::format("The saved inventory did not add up, so it has been put right. It holds {}.{}",
+                             holds.empty() ? "nothing" : holds, backInPlace));
+}
+
 /// A slot's state outlives the scene, but the rig's selected cell does not, so no selection is carried over.
 void restoreSlots() {
+    repairInventory();
     for (int cell = 1; cell <= cellCount; ++cell) {
         slotState(cell) = {.itemPicked = stored(cellFlagKey(cell))};
         cellItem(cell) = store().getString(cellItemKey(cell));

@@ -1,7 +1,6 @@
-// The nature zone's pillars and lasers, as they were saved.
+// The nature zone's pillars, as they were saved.
 #include "controller/stored_flags.hpp"
 #include "platform/storage/store.hpp"
-#include "puzzles/nature/nature_zone_laser_maze.hpp"
 #include "puzzles/nature/pillar_holder.hpp"
 #include "restore/restore.hpp"
 
@@ -14,10 +13,6 @@ const RestoreEntry pillars(RestorePhase::PillarsAndDungeon, "NatureZone", [] {
         auto& holder = named<MoveTouchPillarHolder>("pillar" + std::to_string(++number) + "Script");
         holder.showAtStep(store().getInt(pillar.key));
     }
-});
-
-const RestoreEntry lasers(RestorePhase::Doors, "NatureZone", [] {
-    if (stored("NatureZoneLaserMazeCompleted")) instance<NatureZoneLaserMaze>().showSolved();
 });
 
 }  // namespace

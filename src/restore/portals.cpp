@@ -2,7 +2,6 @@
 #include "platform/storage/store.hpp"
 #include "puzzles/portals/colour_mixer.hpp"
 #include "puzzles/portals/lab_exit.hpp"
-#include "puzzles/portals/yellow_diamond_maze.hpp"
 #include "restore/restore.hpp"
 
 namespace quendral {
@@ -78,17 +77,6 @@ const CheckpointEntry endPart("PortalsEndPartSave", [] {
     show({"portalsArrowsBloom", "portalsEndPart2LavaBloom"});
     hide("portalsEndPart1LavaBloom");
     animator("portalsEndPartPurplePortalBloomAnim").setBool("enable", false);
-});
-
-const RestoreEntry exitLift(RestorePhase::BaseWorld, "Base", [] {
-    if (!stored("PortalsExitElevatorCompleted")) return;
-    const YellowDiamondMaze& maze = yellowDiamondMaze();
-    PlayAtEnd(*maze.glassBreakAnim, "BrokenGlass");
-    PlayAtEnd(animator("portalsExitElevatorAnim"), "PortalsExitElevator2");
-    shutMachinesDown(1);
-    for (const auto& section : maze.objectsToDisable) section->setActive(false);
-    maze.droneEscape->play("DronesEscae");
-    for (const auto miner : {"minerAnim1", "minerAnim2"}) animator(miner).play("New State");
 });
 
 const RestoreEntry labDoor(RestorePhase::BaseWorld, "Base", [] {

@@ -1,6 +1,7 @@
 #include "restore/restore.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 #include "aids/menu/language_change.hpp"
 #include "controller/rotate_cam.hpp"
@@ -13,6 +14,7 @@ namespace {
 struct Step {
     RestorePhase phase;
     int order;
+    Written where;
     Names scenes;
     Action restore;
 };
@@ -37,10 +39,10 @@ bool runsHere(RestorePhase phase) {
 
 }  // namespace
 
-RestoreEntry::RestoreEntry(RestorePhase phase, Names scenes, Action restore, int order) {
-    const auto place = [](const Step& step) { return std::pair{step.phase, step.order}; };
-    const auto later = std::ranges::upper_bound(steps(), std::pair{phase, order}, {}, place);
-    steps().insert(later, {phase, order, std::move(scenes), std::move(restore)});
+RestoreEntry::RestoreEntry(RestorePhase phase, Names scenes, Action restore, int order, std::source_location where) {
+    const auto place = [](const Step& step) { return std::tuple{step.phase, step.order, step.where}; };
+    const Step step{phase, order, Written::at(where), std::move(scenes), std::move(restore)};
+    steps().insert(std::ranges::upper_bound(steps(), place(step), {}, place), step);
 }
 
 bool stored(std::string_view boolKey) { return store().getBool(boolKey); }

@@ -6,12 +6,14 @@
 //     const RestoreEntry laser(RestorePhase::StartValues, "Base", [] { startValue("AfterBridgeLaserPosition", ...); });
 //     const CheckpointEntry nursery("NurserySave", [] { PlayAtEnd(animator("dungeonElevatorAnim"), ...); });
 //
-// A step may rely on every earlier phase. Within a phase, lower `order` runs first; ties have no order.
+// A step may rely on every earlier phase. Within a phase, lower `order` runs first, and steps of equal order run as
+// `Written` orders them: by file, then by line.
 #pragma once
 
 #include <string>
 
 #include "controller/save_manager.hpp"
+#include "platform/scene/written.hpp"
 
 namespace quendral {
 
@@ -40,14 +42,16 @@ enum class RestorePhase {
 class RestoreEntry {
 public:
     /// Without scenes it runs wherever its phase does.
-    RestoreEntry(RestorePhase phase, Names scenes, Action restore, int order = 0);
+    RestoreEntry(RestorePhase phase, Names scenes, Action restore, int order = 0,
+                 std::source_location where = std::source_location::current());
 };
 
 /// What standing at a checkpoint means for a zone's own doors, lifts, lights and puzzles. It runs after
-/// checkpoints.cpp has set the rig, the diamond holder, the markers and the world's sections.
+/// checkpoints.cpp has set the rig, the diamond holder, the markers and the world's sections. Several run as `Written`
+/// orders them.
 class CheckpointEntry {
 public:
-    CheckpointEntry(Names checkpoints, Action restore);
+    CheckpointEntry(Names checkpoints, Action restore, std::source_location where = std::source_location::current());
 };
 
 bool stored(std::string_view boolKey);

@@ -1,4 +1,5 @@
 // A fresh save. The items, the notes and the moving laser add their own keys.
+#include "aids/hints/puzzle_table.hpp"
 #include "controller/stored_flags.hpp"
 #include "platform/storage/store.hpp"
 #include "restore/restore.hpp"
@@ -18,6 +19,9 @@ const RestoreEntry everywhere(RestorePhase::StartValues, {}, [] {
     startValue("currentMaze", "DiamondReplaceMaze");
     startValue("SaveLight", "NoSaveLight");
     for (const StoredFlag& flag : storedFlags()) startValue(flag.key, false);
+    for (const Puzzle& puzzle : allPuzzles()) {
+        if (!puzzle.saved.key.empty()) startValue(puzzle.saved.key, false);
+    }
     for (const StoredPillar& pillar : storedPillars()) startValue(pillar.key, progress().*pillar.step);
     startValue("MusicMazeElectroBallLightsActivated", true);
     for (const char* key : {"ElevatorElectroBallLightsActivated", "CameraPickedUp", "WinterZoneIceMazeCompleted",

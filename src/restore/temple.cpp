@@ -1,16 +1,12 @@
-// The laboratory's lock, the temple's ladder and the laser on its roof.
-#include "puzzles/crossroad/lab_enter_maze.hpp"
+// The temple's ladder.
 #include "puzzles/temple/button_timer.hpp"
-#include "puzzles/temple/temple_laser_maze.hpp"
 #include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
 
-const RestoreEntry puzzles(RestorePhase::Doors, "Base", [] {
+const RestoreEntry ladder(RestorePhase::Doors, "Base", [] {
     if (stored("TempleLadderActivated")) buttonTimer(3).showLadderRaised(1);
-    if (stored("LabEnterMazeCompleted")) instance<LabEnterMaze>().showSolved();
-    if (stored("TempleLaserMazeCompleted")) instance<TempleLaserMaze>().showSolved(1);
 });
 
 }  // namespace

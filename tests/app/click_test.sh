@@ -17,6 +17,33 @@ refused() {
     [[ $output == *"$expected"* ]] || fail "'$expected' is not in: $output"
 }
 
+running() { kill -0 "$1" 2>/dev/null; }
+
+# Clicks the box's button until the program goes on. A box of one line stands a third of the way down, with its
+# button 111 pixels below its top.
+dismiss() {
+    for _ in $(seq 60); do
+        xdotool mousemove $((width / 2)) $(((height - 153) / 3 + 111)) click 1
+        "$@" || return 0
+        sleep 0.3
+    done
+    fail "the box did not go"
+}
+
+# A failure at the start is also shown in a box, which waits for the player before the program ends.
+told() {
+    local expected=$1 output program
+    shift
+    "$@" 2>"$work/told" &
+    program=$!
+    sleep 2
+    running $program || fail "no box waited for the player: $*"
+    dismiss running $program
+    if wait $program; then fail "accepted: $*"; fi
+    output=$(cat "$work/told")
+    [[ $output == *"$expected"* ]] || fail "'$expected' is not in: $output"
+}
+
 if [ $# = 1 ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
@@ -25,6 +52,7 @@ if [ $# = 1 ]; then
     unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
     refused "no display" env SDL_VIDEODRIVER=x11,offscreen "$program" --data "$work/data"
     refused "WIDTHxHEIGHT" "$program" --size 540
+    refused "an empty name is no folder" "$program" --data ""
     # Closing the window unloads the driver, whose leaks can then no longer be told by its name.
     LSAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null \
         xvfb-run -a -s "-screen 0 ${width}x${height}x24 -fbdir $work -noreset" "$0" "$program" "$work"
@@ -45,7 +73,11 @@ await() {
     fail "the pixel at $1, $2 is $(pixel "$1" "$2"), not $3"
 }
 
-refused "OpenGL ES 3 is not available" env MESA_GLES_VERSION_OVERRIDE=2.0 "$program" --data "$work/data"
+told "OpenGL ES 3 is not available" env MESA_GLES_VERSION_OVERRIDE=2.0 "$program" --data "$work/data"
+touch "$work/file"
+told "cannot be used" "$program" --world "$work/world" --data "$work/file"
+mkdir -p "$work/folder/progress.sqlite"
+told "progress.sqlite" "$program" --world "$work/world" --data "$work/folder"
 
 "$program" --world "$work/world" --data "$work/data" --size ${width}x$height &
 game=$!
@@ -58,7 +90,7 @@ await 500 120 ffffff
 xdotool mousemove 500 120 click 1
 await 400 320 00ff00
 
-refused "quendral:" "$program" --world "$work/world" --data "$work/data"
+told "already running" "$program" --world "$work/world" --data "$work/data"
 
 xdotool search --onlyvisible --name Quendral windowsize 360 $height
 await 20 320 00ff00

@@ -23,9 +23,27 @@ TEST(Materials, AnOwnCopyLeavesOthersAloneAndAssigningStartsAgain) {
 }
 
 TEST(Materials, MistakesAreRefusedWithTheirPlace) {
-    for (const char* entry : {"{box: 1, material: {pattern: plaid}}", "{box: [1, -1, 1]}", "{Renderer: {shape: blob}}",
-                              "{box: 1, material: {readout: {z: 1}}}", "{Particles: {life: 0}}"}) {
-        EXPECT_THAT(World::refusal(std::string("- {name: Fine}\n- ") + entry), HasSubstr("main.yaml:2")) << entry;
+    const std::pair<const char*, const char*> cases[] = {
+        {"{box: 1, material: {pattern: plaid}}", "plaid"},
+        {"{box: [1, -1, 1]}", ""},
+        {"{Renderer: {shape: blob}}", "blob"},
+        {"{box: 1, material: {readout: {z: 1}}}", "unknown key z"},
+        {"{Particles: {life: 0}}", "life above 0"},
+        {"{Particles: {rate: 1e9}}", "more than 10000 at once"},
+        {"{Particles: {duration: 1e-6, life: 1e3, rate: 0, burst: 1}}", "more than 10000 at once"},
+    };
+    for (const auto& [entry, reason] : cases) {
+        EXPECT_THAT(World::refusal(std::string("- {name: Fine}\n- ") + entry),
+                    testing::AllOf(HasSubstr("main.yaml:2"), HasSubstr(reason)))
+            << entry;
+    }
+    // Otherwise a loop would quietly copy a material that is still blank.
+    const World::Files loops = {
+        {"materials/m.yaml", "plain: {}\nself: {like: self}\nday: {like: night}\nnight: {like: day}"}};
+    for (const char* material : {"self", "day", "night"}) {
+        EXPECT_THAT(World::refusal(std::string("- {box: 1, material: ") + material + "}", loops),
+                    HasSubstr("'like' leads back to itself"))
+            << material;
     }
 }
 

@@ -98,6 +98,21 @@ circular:
     {"parts/self.yaml", "- include: parts/self.yaml"},
 };
 
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int time = 0; time < times; ++time) text += piece;
+    return text;
+}
+
+/// Nine levels of ten aliases each: a few hundred bytes that stand for ten thousand million values.
+std::string aliasBomb() {
+    std::string text = "[&l0 [" + repeated("0, ", 9) + "0]";
+    for (int level = 1; level < 9; ++level) {
+        text += fmt::format(", &l{} [{}*l{}]", level, repeated(fmt::format("*l{}, ", level - 1), 9), level - 1);
+    }
+    return text + "]";
+}
+
 std::vector<std::string> namesOf(const std::vector<Object*>& objects) {
     std::vector<std::string> names;
     for (const Object* object : objects) names.push_back(object->name);
@@ -125,6 +140,7 @@ TEST(Loading, WorksOutValues) {
         {"[{if: $order, do: [1, 2]}, {if: $v, do: [3, 4]}]", "[3, 4]"},
         {"[&base {a: 1, b: 2}, {<<: *base, b: 3}]", "[{a: 1, b: 2}, {a: 1, b: 3}]"},
         {"[1.50, '1.50', 007, -.5, 1e2, 3rd, ~, 'null']", "[1.5, 1.50, 007, -0.5, 100, 3rd, nothing, null]"},
+        {"$(" + repeated("(", 150) + "1" + repeated(")", 150) + " + 1" + repeated(" + 1", 40) + ")", "42"},
     };
     for (const auto& [written, expected] : cases) {
         const std::string data = written.starts_with('$') ? '"' + written + '"' : written;
@@ -258,7 +274,7 @@ TEST(Loading, GivesWordingsByLanguage) {
 }
 
 TEST(Loading, RefusesMistakesAtTheirLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"{name: a]", "not valid YAML"},
         {"{name: a, name: b}", "written twice"},
         {"*nowhere", "no anchor"},
@@ -299,6 +315,16 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {"{Gadget: {calls: {Workshop.Add: 1}}}", "takes 2"},
         {"{Gadget: {calls: {Workshop.Add: [1, many]}}}", "many"},
         {"{Gadget: {calls: {Aim: Nobody}}}", "no object 'Nobody'"},
+        // Outside text that would take the loader down, or keep it busy for ever.
+        {"{at: \"$(vec(" + repeated("(", 10'000) + "1" + repeated(")", 10'000) + ", 0, 0))\"}", "200 levels deep"},
+        {"{name: $(1" + repeated(" - 1", 300) + ")}", "200 levels deep"},
+        {"{name: $(" + repeated("not ", 300) + "true)}", "200 levels deep"},
+        {"{Gadget: {data: " + aliasBomb() + "}}", "more than 1000000 values"},
+        {"{Gadget: {data: [&deep " + repeated("[", 190) + repeated("]", 190) + ", [[[[[[[[[[*deep]]]]]]]]]]]}}",
+         "nested too deeply"},
+        {"{at: [0, 1e308, 0]}", "'at' must lie within"},
+        {"{scale: 1e308}", "'scale' must lie within"},
+        {repeated("{scale: 1e5, children: [", 70) + "{name: Leaf}" + repeated("]}", 70), "not finite"},
     };
     for (const auto& [entry, reason] : cases) {
         const std::string text =

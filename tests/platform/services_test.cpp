@@ -58,6 +58,17 @@ TEST(Services, AchievementsOutliveANewGameAndARestart) {
     EXPECT_THAT(reported(), ElementsAre("achievement_red_diamond", "achievement_the_end"));
 }
 
+TEST(Services, ADamagedFileOfAchievementsIsSetAsideAndTheFrontHearsOfIt) {
+    World world("[]", settingsWith());
+    const std::string file = engine().options().dataFolder + "/achievements.sqlite";
+    std::ofstream(file) << "This has never been a database.";
+    EXPECT_THAT(gamesService().takeMessages(), testing::IsEmpty());
+    gamesService().signIn();
+    EXPECT_THAT(gamesService().takeMessages(),
+                ElementsAre(AllOf(HasSubstr("achievements"), HasSubstr(file + ".damaged-1"))));
+    EXPECT_THAT(gamesService().takeMessages(), testing::IsEmpty());
+}
+
 TEST(Services, EventsAreAppendedToTheLog) {
     World world;
     for (const char* event : {"First", "Second one"}) {

@@ -14,6 +14,7 @@
 namespace quendral {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -124,8 +125,12 @@ TEST_F(Storage, SetsEachDamagedFileAsideUntouched) {
     const std::function<void()> damages[] = {
         [&] { std::ofstream(file) << "This has never been a database."; },
         [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) - 3000); },
-        [&] { sql("UPDATE entries SET value = '12 monkeys'"); },
         [&] { sql("ALTER TABLE entries RENAME TO others"); },
+        // Without its primary key a row written again would be a second one, and the older might be read back.
+        [&] {
+            sql("CREATE TABLE loose (key, type, value); INSERT INTO loose SELECT * FROM entries; DROP TABLE entries; "
+                "ALTER TABLE loose RENAME TO entries");
+        },
     };
     std::map<std::string, std::string> kept;
     for (const auto& damage : damages) {
@@ -139,6 +144,41 @@ TEST_F(Storage, SetsEachDamagedFileAsideUntouched) {
         EXPECT_THAT(store.takeMessages(), ElementsAre(HasSubstr(aside)));
     }
     for (const auto& [path, bytes] : kept) EXPECT_TRUE(contents(path) == bytes) << path;
+}
+
+TEST_F(Storage, AValueThatCannotBeReadCostsOnlyItsKey) {
+    const char* damages[] = {
+        "UPDATE entries SET value = 'abc' WHERE key = 'count'",
+        "UPDATE entries SET value = '12 monkeys' WHERE key = 'count'",
+        "UPDATE entries SET value = '1' WHERE key = 'count'; UPDATE entries SET type = 'bool' WHERE key = 'count'",
+        "UPDATE entries SET type = 'float' WHERE key = 'count'",
+        "UPDATE entries SET type = NULL WHERE key = 'count'",
+        "UPDATE entries SET value = NULL WHERE key = 'count'",
+    };
+    for (const char* damage : damages) {
+        std::filesystem::remove_all(folder);
+        {
+            Store store(folder);
+            store.setInt("count", 12);
+            store.setBool("flag", true);
+            store.setString("checkpoint", "CrossroadSave");
+        }
+        sql(damage);
+        const std::string damaged = contents(file);
+
+        {
+            Store store(folder);
+            EXPECT_THAT(store.keys(), ElementsAre("checkpoint", "flag")) << damage;
+            EXPECT_TRUE(store.getBool("flag"));
+            EXPECT_THAT(store.takeMessages(), ElementsAre(AllOf(HasSubstr("'count'"), HasSubstr(file + ".damaged-1"))))
+                << damage;
+            EXPECT_TRUE(contents(file + ".damaged-1") == damaged) << damage;
+        }
+        // The bad row has gone, so the next start is a quiet one.
+        Store store(folder);
+        EXPECT_THAT(sql("SELECT key FROM entries"), ElementsAre("checkpoint", "flag")) << damage;
+        EXPECT_THAT(store.takeMessages(), IsEmpty()) << damage;
+    }
 }
 
 TEST_F(Storage, RefusesAFolderThatIsInUseOrUnusable) {

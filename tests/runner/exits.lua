@@ -31,6 +31,7 @@ for _, case in ipairs {
     true, "^Ahead\t\t21" },
   { "--taps-only", ("package.path = %q print(pcall(require, 'x'))"):format(compiled .. ".lua"), true,
     "^false\t.*binary chunk" },
+  { '--data ""', "launch()", false, "an empty name is no folder" },
   { "--timing", "launch() wait(2)", true, "game_seconds: 2.02.*step_p99_ms: " },
 } do
   local succeeded, output = run(case[1], case[2])

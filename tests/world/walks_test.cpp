@@ -7,6 +7,7 @@
 #include "platform/paths/path.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/storage/store.hpp"
+#include "platform/storage/temporary_folder.hpp"
 
 namespace quendral {
 namespace {
@@ -63,6 +64,19 @@ TEST_F(RealGame, QuickStartsWithAWalkToAnyViewpoint) {
     for (int frame = 0; frame < 600; ++frame) game.step();
     EXPECT_EQ(rig().lastCollider, "T_MenuPC");
     EXPECT_LT(glm::distance(rig().object().position(), thing("WayPoint_ToMenuPC").position()), 0.01);
+}
+
+TEST(Walks, WithoutAWaypointListAreReportedByTheirDestination) {
+    const TemporaryFolder data;
+    std::vector<std::string> faults;
+    Engine game({.worldFolder = defaultWorldFolder(),
+                 .dataFolder = data.path(),
+                 .onFault = [&](const std::string& fault) { faults.push_back(fault); }});
+    game.loadSceneNow(1);
+    QuendralStandartFunctions::Move(
+        {.to = "T_ToTheLever1", .path = "Path_ToTheLever1", .look = "WayPoint_ToTheLever1"});
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_NE(faults[0].find("the walk to T_ToTheLever1 along Path_ToTheLever1"), std::string::npos) << faults[0];
 }
 
 TEST_F(RealGame, LoadsEveryAsset) { EXPECT_NO_THROW(loadAllAssets()); }

@@ -14,8 +14,11 @@ namespace quendral {
 namespace {
 
 void describeOptions(CLI::App& app, PlaytestOptions& options) {
-    app.add_option("--data", options.dataFolder, "The data folder; by default a fresh temporary one");
-    app.add_option("--world", options.worldFolder, "The world folder");
+    // An empty name, as from an unset variable, is refused rather than taken for the default.
+    const auto named = [](std::string& folder) { return folder.empty() ? "an empty name is no folder" : ""; };
+    app.add_option("--data", options.dataFolder, "The data folder; by default a fresh temporary one")
+        ->check(CLI::Validator(named, ""));
+    app.add_option("--world", options.worldFolder, "The world folder")->check(CLI::Validator(named, ""));
     app.add_option("--seed", options.seed, "Seeds the game's random numbers");
     app.add_flag("--taps-only", options.tapsOnly, "Leaves out the commands that arrange things");
     app.add_option("--shots", options.shotsFolder, "Writes a picture here at each first arrival at a viewpoint");

@@ -13,10 +13,20 @@ namespace {
 bool* completedFlag(std::string_view key) {
     const Puzzle* puzzle = findPuzzle(key);
     if (!puzzle) reportFault("there is no puzzle '" + std::string(key) + "'");
-    return puzzle && puzzle->completed ? &(hints().*puzzle->completed) : nullptr;
+    return puzzle && !puzzle->flag.empty() ? &hints().solvedFlag(*puzzle) : nullptr;
 }
 
 }  // namespace
+
+HintManager::HintManager() : solved_(std::make_unique<bool[]>(allPuzzles().size())) {
+    for (const Puzzle& row : allPuzzles()) {
+        if (!row.flag.empty()) declare(std::string(row.flag), solvedFlag(row));
+    }
+}
+
+HintManager::~HintManager() = default;
+
+bool& HintManager::solvedFlag(const Puzzle& row) { return solved_[&row - allPuzzles().data()]; }
 
 HintManager& hints() { return instance<HintManager>(); }
 

@@ -10,6 +10,8 @@
 //       const QuickSolutionEntry panning("PanningMaze", [] { instance<SoundMaze>().Completed(); });
 #pragma once
 
+#include <memory>
+
 #include "controller/stage.hpp"
 
 namespace quendral {
@@ -18,6 +20,8 @@ inline constexpr std::string_view noPuzzle = "null";
 
 /// What the hint drone can do for a puzzle.
 enum class Help { Both, HintOnly, QuickOnly, AsBefore };
+
+struct Puzzle;
 
 class HintManager : public Component {
 public:
@@ -29,53 +33,21 @@ public:
     FIELD(std::vector<std::string>, unlockedMazes);             ///< Those with which the drone has helped.
     FIELD(int, afterBridgeLaserMazeProgress);
 
-    FIELD(bool, diamondReplaceMazeCompleted);
-    FIELD(bool, crossroadLabMazeCompleted);
-    FIELD(bool, activatorBridgeMazeCompleted);
-    FIELD(bool, templeRoofMazeCompleted);
-    FIELD(bool, afterBridgeFirstLightsMazeCompleted);
-    FIELD(bool, afterBridgeGreenMazeCompleted);
-    FIELD(bool, afterBridgeLasersMazeCompleted);
-    FIELD(bool, afterBridgeGeneratorMazeCompleted);
-    FIELD(bool, redDiamondMazeCompleted);
-    FIELD(bool, mountainCaveDoorMazeCompleted);
-    FIELD(bool, firstMinigameMazeCompleted);
-    FIELD(bool, secondMinigameMazeCompleted);
-    FIELD(bool, thirdMinigameMazeCompleted);
-    FIELD(bool, dungeonElevatorMazeCompleted);
-    FIELD(bool, nurseryLadderMazeCompleted);
-    FIELD(bool, nurseryLightsMazeCompleted);
-    FIELD(bool, nurseryTreeMazeCompleted);
-    FIELD(bool, greenDiamondMazeCompleted);
-    FIELD(bool, panningMazeCompleted);
-    FIELD(bool, scanMachineMazeCompleted);
-    FIELD(bool, symbolsMazeCompleted);
-    FIELD(bool, symbolsRiddleMazeCompleted);
-    FIELD(bool, portalsStartMazeCompleted);
-    FIELD(bool, firstFakeLadderMazeCompleted);
-    FIELD(bool, secondFakeLadderMazeCompleted);
-    FIELD(bool, portalsLastFloorMazeCompleted);
-    FIELD(bool, threePortalsMazeCompleted);
-    FIELD(bool, portalsEndPartMazeCompleted);
-    FIELD(bool, portalsElevatorExitMazeCompleted);
-    FIELD(bool, natureZonePillarsMazeCompleted);
-    FIELD(bool, natureZonePlantMazeCompleted);
-    FIELD(bool, natureZoneActivatorMazeCompleted);
-    FIELD(bool, winterZoneTiming1MazeCompleted);
-    FIELD(bool, winterZoneTiming2MazeCompleted);
-    FIELD(bool, winterZoneIceMazeCompleted);
-    FIELD(bool, natureSeason1MazeCompleted);
-    FIELD(bool, natureSeason2MazeCompleted);
-    FIELD(bool, winterSeason1MazeCompleted);
-    FIELD(bool, winterSeason2MazeCompleted);
+    HintManager();
+    ~HintManager() override;
 
     void HintSolution();
     void HintSolutionExit();
     void QuickSolution();
     void HintyHelp();
 
+    /// That the puzzle of this row is solved; its field is declared under the row's name.
+    bool& solvedFlag(const Puzzle& row);
+
 private:
     void recordUse();
+
+    std::unique_ptr<bool[]> solved_;
 };
 
 HintManager& hints();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "aids/hints/hint_manager.hpp"
+#include "controller/save_manager.hpp"
 
 namespace quendral {
 
@@ -28,9 +29,18 @@ struct DroneFlight {
     Names alsoSolves;
 };
 
+/// The flag that play sets once the puzzle is solved, a field of SaveManager under that name. SaveAll stores it as true
+/// under `key` while its gate, the field that heads its area's group, is set too.
+struct Saved {
+    std::string_view field;
+    std::string_view key;
+    bool SaveManager::*gate = nullptr;
+};
+
 struct Puzzle {
     std::string_view key;
-    bool HintManager::*completed = nullptr;
+    std::string_view flag;  ///< The field of HintManager that holds that it is solved; none for none.
+    Saved saved;            ///< None for a puzzle whose state is stored otherwise.
     Kept kept = Kept::Both;
     bool silentOnceSolved = false;  ///< The drone has no signal then, even while it is the current puzzle.
     Hint hint;

@@ -1,5 +1,7 @@
 #include "aids/items/item_rows.hpp"
 
+#include <algorithm>
+
 #include "aids/items/carrying.hpp"
 #include "aids/services/achievements.hpp"
 #include "dispatcher/area.hpp"
@@ -7,8 +9,13 @@
 namespace quendral {
 namespace {
 
-std::vector<ItemRows (*)()>& descriptions() {
-    static std::vector<ItemRows (*)()> list;
+struct Description {
+    ItemRows (*describe)();
+    Written where;
+};
+
+std::vector<Description>& descriptions() {
+    static std::vector<Description> list;
     return list;
 }
 
@@ -68,13 +75,16 @@ const AreaEntry itemTaps([] { return Area{.otherTaps = answer}; });
 
 }  // namespace
 
-ItemsEntry::ItemsEntry(ItemRows (*describe)()) { descriptions().push_back(describe); }
+ItemsEntry::ItemsEntry(ItemRows (*describe)(), std::source_location where) {
+    const Description entry{describe, Written::at(where)};
+    descriptions().insert(std::ranges::upper_bound(descriptions(), entry.where, {}, &Description::where), entry);
+}
 
 const ItemRows& allItemRows() {
     static const ItemRows all = [] {
         ItemRows rows;
-        for (const auto describe : descriptions()) {
-            const ItemRows more = describe();
+        for (const Description& entry : descriptions()) {
+            const ItemRows more = entry.describe();
             rows.finds.insert(rows.finds.end(), more.finds.begin(), more.finds.end());
             rows.sockets.insert(rows.sockets.end(), more.sockets.begin(), more.sockets.end());
         }

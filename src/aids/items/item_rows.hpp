@@ -18,6 +18,7 @@
 #pragma once
 
 #include "aids/items/place.hpp"
+#include "platform/scene/written.hpp"
 
 namespace quendral {
 
@@ -64,7 +65,8 @@ struct ItemRows {
 
 class ItemsEntry {
 public:
-    explicit ItemsEntry(ItemRows (*describe)());
+    /// Rows are taken as `Written` orders their entries.
+    explicit ItemsEntry(ItemRows (*describe)(), std::source_location where = std::source_location::current());
 };
 
 const ItemRows& allItemRows();

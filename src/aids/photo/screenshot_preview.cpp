@@ -1,6 +1,7 @@
 #include "aids/photo/screenshot_preview.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "aids/photo/gallery_view_mode.hpp"
 #include "aids/photo/memory_tracker.hpp"
@@ -8,6 +9,7 @@
 #include "platform/scene/classes.hpp"
 #include "platform/storage/photo_folder.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/input.hpp"
 #include "platform/ui/paging_view.hpp"
 
 namespace quendral {
@@ -57,7 +59,10 @@ void ScreenshotPreview::blank(const Color& colour) {
 void ScreenshotPreview::draw(int index) {
     whichScreenShotIsShown = index;
     shownFile = files[index];
-    const SharedBitmap picture = rawImage->texture = loadPhoto(shownFile);
+    // Decoded no larger than it is shown on the display, so that large files take no more memory than the camera's own.
+    const Vec2 within = glm::min(frame_, input().screenSize()) * input().displayScale();
+    const SharedBitmap picture = rawImage->texture =
+        loadPhoto(shownFile, static_cast<int>(std::ceil(within.x)), static_cast<int>(std::ceil(within.y)));
     if (whatPicture != pagedTo) rawImage->color = picture ? white : grey;
     if (!picture) return;
     const Vec2 size{picture->width, picture->height};

@@ -165,7 +165,10 @@ Samples synthesise(const Recipe& recipe) {
 }  // namespace
 
 const std::vector<float>& Waveform::samples() const {
-    std::call_once(synthesised_, [this] { samples_ = synthesise(recipe_); });
+    std::call_once(synthesised_, [this] {
+        samples_ = synthesise(recipe_);
+        made_.store(true, std::memory_order_release);
+    });
     return samples_;
 }
 

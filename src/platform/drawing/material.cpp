@@ -11,6 +11,8 @@ namespace quendral {
 
 namespace {
 
+constexpr int longestLikeChain = 64;
+
 constexpr std::array<std::string_view, 3> blendNames{"opaque", "alpha", "additive"};
 constexpr std::array<std::string_view, 24> patternNames{
     "none", "grass", "rock", "sand",  "snow",  "planks", "bricks", "tiles", "panels", "grid",   "stripes", "leaves",
@@ -78,6 +80,11 @@ Material::Material() {
 }
 
 void Material::onLoaded(const Value& definition) {
+    // Materials are made as they are named, so along a loop the next one is still unread and would be copied blank.
+    int steps = 0;
+    for (const Material* base = like_.get(); base && ++steps < longestLikeChain; base = base->like_.get()) {
+        if (base == this) definition.at("like").refuse("'like' leads back to itself");
+    }
     if (like_) {
         static_cast<Surface&>(*this) = *like_;
         if (definition.find("color")) color2 = Surface{}.color2;

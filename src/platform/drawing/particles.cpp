@@ -1,6 +1,7 @@
 // Works out from the clock which particles are alive, and where.
 #include "platform/drawing/particles.hpp"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
@@ -12,6 +13,9 @@
 namespace quendral {
 
 namespace {
+
+// Each one alive is worked out and drawn every frame.
+constexpr double mostAlive = 10'000;
 
 Color colorAt(const Gradient& gradient, double fraction) {
     if (gradient.empty()) return Color{1};
@@ -78,6 +82,10 @@ void Particles::onLoaded() {
     if (duration <= 0 || life <= 0 || gap < 0 || rate < 0 || burst < 0) {
         throw BadValue({}, "the particles of '" + name() +
                                "' need a duration and a life above 0, and no negative gap, rate or burst");
+    }
+    const double rounds = loop ? std::ceil(life / (duration + gap)) + 1 : 1;
+    if ((burst + std::ceil(rate * duration)) * rounds > mostAlive) {
+        throw BadValue({}, fmt::format("the particles of '{}' would be more than {} at once", name(), mostAlive));
     }
 }
 

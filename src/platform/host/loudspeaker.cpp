@@ -77,7 +77,8 @@ struct Loudspeaker::State {
     ALuint bufferOf(const std::shared_ptr<const Waveform>& waveform, bool exact) {
         Buffer& buffer = buffers[waveform];
         if (buffer.name != 0) return buffer.name;
-        if (waveform->recipe().seconds > longestAtOnce && !exact) {
+        // A long clip that nobody has made yet is made aside, and sounds from the first frame after that.
+        if (waveform->recipe().seconds > longestAtOnce && !exact && !waveform->made()) {
             if (!buffer.synthesis.valid()) {
                 buffer.synthesis = std::async(std::launch::async, [waveform] { waveform->samples(); });
             }

@@ -18,7 +18,16 @@ constexpr int usualHeight = 960;
 /// What a frame may spend on new shaders and textures before it leaves the rest to the next.
 constexpr std::chrono::milliseconds timeToMake{8};
 
+// The box does not wrap, so each sentence gets a line.
+void showMessage(const std::string& message, Uint32 kind, SDL_Window* window) {
+    std::string lines = message;
+    for (std::size_t stop = 0; (stop = lines.find(". ", stop)) != std::string::npos;) lines[++stop] = '\n';
+    SDL_ShowSimpleMessageBox(kind, "Quendral", lines.c_str(), window);
+}
+
 }  // namespace
+
+void tellAtExit(const std::string& message) { showMessage(message, SDL_MESSAGEBOX_ERROR, nullptr); }
 
 PixelRect screenWithin(int width, int height) {
     const int shownWidth =
@@ -73,6 +82,7 @@ void Window::poll() {
     pixels_ = {width, height};
     screen_ = screenWithin(width, height);
     input().setScreenHeight(screenWidth * screen_.height / screen_.width);
+    input().setDisplayScale(screen_.width / screenWidth);
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
 
@@ -134,10 +144,7 @@ void Window::draw() {
 
 void Window::tell(const std::string& message) {
     input().cancelAll();
-    // The box does not wrap, so each sentence gets a line.
-    std::string lines = message;
-    for (std::size_t stop = 0; (stop = lines.find(". ", stop)) != std::string::npos;) lines[++stop] = '\n';
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quendral", lines.c_str(), display_.window());
+    showMessage(message, SDL_MESSAGEBOX_WARNING, display_.window());
 }
 
 void openOutside(const std::string& address) {

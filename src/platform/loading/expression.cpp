@@ -1,6 +1,7 @@
 // The `$name` and `$(expression)` of the world files, parsed into closures.
 #include "platform/loading/expression.hpp"
 
+#include <fmt/core.h>
 #include <cctype>
 #include <charconv>
 #include <functional>
@@ -29,6 +30,9 @@ constexpr Comparison comparisons[] = {
     {"<", [](const Value& a, const Value& b) { return a.number() < b.number(); }},
     {">", [](const Value& a, const Value& b) { return a.number() > b.number(); }},
 };
+
+// Both reading and working out go down the tree, so a deep one would run out of stack.
+constexpr int deepestNesting = 200;
 
 bool startsWord(char letter) { return letter == '_' || std::isalpha(static_cast<unsigned char>(letter)); }
 bool continuesWord(char letter) { return letter == '_' || std::isalnum(static_cast<unsigned char>(letter)); }
@@ -70,6 +74,27 @@ public:
     }
 
 private:
+    /// Counts levels of nesting for as long as it lives.
+    class Deeper {
+    public:
+        explicit Deeper(Parser& parser, int levels = 1) : parser_(parser) { more(levels); }
+        Deeper(const Deeper&) = delete;
+        Deeper& operator=(const Deeper&) = delete;
+        ~Deeper() { parser_.depth_ -= levels_; }
+
+        void more(int levels = 1) {
+            levels_ += levels;
+            parser_.depth_ += levels;
+            if (parser_.depth_ > deepestNesting) {
+                throw BadValue({}, fmt::format("an expression is more than {} levels deep", deepestNesting));
+            }
+        }
+
+    private:
+        Parser& parser_;
+        int levels_ = 0;
+    };
+
     Expression piece() {
         if (next() != '$') return constant(take(rest_.find('$')));
         rest_.remove_prefix(1);
@@ -80,6 +105,7 @@ private:
     }
 
     Expression choice() {
+        const Deeper deeper(*this);
         Expression condition = either();
         if (!accept("?")) return condition;
         Expression yes = choice();
@@ -90,6 +116,7 @@ private:
     Expression either() {
         Expression left = both();
         if (!accept("or")) return left;
+        const Deeper deeper(*this);
         return [left, right = either()](Variables& variables) {
             const Value first = left(variables);
             return isTrue(first) ? first : right(variables);
@@ -99,6 +126,7 @@ private:
     Expression both() {
         Expression left = negation();
         if (!accept("and")) return left;
+        const Deeper deeper(*this);
         return [left, right = both()](Variables& variables) {
             const Value first = left(variables);
             return isTrue(first) ? right(variables) : first;
@@ -107,6 +135,7 @@ private:
 
     Expression negation() {
         if (!accept("not")) return comparison();
+        const Deeper deeper(*this);
         return [operand = negation()](Variables& variables) { return Value(!isTrue(operand(variables))); };
     }
 
@@ -119,26 +148,37 @@ private:
         return left;
     }
 
+    // Each further term holds those before it, so a long chain is as deep as a nested one.
     Expression sum() {
         Expression left = product();
-        while (const char sign = acceptSign("+-")) left = calculation(sign, std::move(left), product());
+        for (Deeper chain(*this, 0); const char sign = acceptSign("+-"); chain.more()) {
+            left = calculation(sign, std::move(left), product());
+        }
         return left;
     }
 
     Expression product() {
         Expression left = signedTerm();
-        while (const char sign = acceptSign("*/%")) left = calculation(sign, std::move(left), signedTerm());
+        for (Deeper chain(*this, 0); const char sign = acceptSign("*/%"); chain.more()) {
+            left = calculation(sign, std::move(left), signedTerm());
+        }
         return left;
     }
 
     Expression signedTerm() {
-        if (const char sign = acceptSign("+-")) return calculation(sign, constant(0), signedTerm());
-        return selection(primary());
+        const char sign = acceptSign("+-");
+        if (!sign) return selection(primary());
+        const Deeper deeper(*this);
+        return calculation(sign, constant(0), signedTerm());
     }
 
     Expression selection(Expression whole) {
-        if (accept(".")) return selection([whole, name = word()](Variables& v) { return memberOf(whole(v), name); });
+        if (accept(".")) {
+            const Deeper deeper(*this);
+            return selection([whole, name = word()](Variables& v) { return memberOf(whole(v), name); });
+        }
         if (!accept("[")) return whole;
+        const Deeper deeper(*this);
         Expression index = choice();
         expect("]");
         return selection([whole, index](Variables& v) { return itemOf(whole(v), index(v)); });
@@ -233,6 +273,7 @@ private:
     }
 
     std::string_view rest_;
+    int depth_ = 0;
 };
 
 const Expression& parsed(const std::string& text) {

@@ -1,6 +1,10 @@
 // Puts a new scene's objects in their places: parents, layers and poses.
 #include "platform/loading/placing.hpp"
 
+#include <fmt/core.h>
+
+#include <cmath>
+#include <glm/vector_relational.hpp>
 #include <unordered_map>
 
 #include "platform/loading/references.hpp"
@@ -10,15 +14,29 @@ namespace quendral {
 namespace {
 
 constexpr int layerCount = 32;
+// Far beyond any scene, yet far enough from the largest number that poses stay finite when they are multiplied.
+constexpr double largestPlacing = 1e5;
+
+Vec3 bounded(const Value& value, const Vec3& vector, std::string_view key) {
+    if (glm::any(glm::greaterThan(glm::abs(vector), Vec3{largestPlacing}))) {
+        value.refuse(fmt::format("'{}' must lie within {} of 0", key, largestPlacing));
+    }
+    return vector;
+}
 
 Vec3 vectorOr(const PlannedObject& plan, std::string_view key, const Vec3& fallback) {
     const Value* value = plan.find(key);
-    return value ? Codec<Vec3>::read(*value, {}) : fallback;
+    return value ? bounded(*value, Codec<Vec3>::read(*value, {}), key) : fallback;
 }
 
 Vec3 scaleOf(const PlannedObject& plan) {
     const Value* scale = plan.find("scale");
-    return scale && scale->is(Value::Kind::Number) ? Vec3{scale->number()} : vectorOr(plan, "scale", Vec3{1});
+    if (!scale || !scale->is(Value::Kind::Number)) return vectorOr(plan, "scale", Vec3{1});
+    return bounded(*scale, Vec3{scale->number()}, "scale");
+}
+
+bool isFinite(const Vec3& vector) {
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }
 
 Vec3 anglesOr(const PlannedObject& plan, const Vec3& fallback) {
@@ -90,6 +108,9 @@ private:
         } else {
             object.setLocalPosition(vectorOr(plan, "at", {}));
             object.setLocalEuler(anglesOr(plan, {}));
+        }
+        if (!isFinite(object.position()) || !isFinite(object.scale())) {
+            throw BadValue({}, "its pose in the world is not finite");
         }
     }
 

@@ -1,19 +1,24 @@
 // Reads YAML into values that know their file and line.
 #include "platform/loading/yaml.hpp"
 
+#include <fmt/core.h>
 #include <libfyaml.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace quendral {
 namespace {
 
 constexpr int deepestNesting = 200;
+// An alias costs nothing here, but whatever walks the values later walks each copy.
+constexpr std::int64_t mostValues = 1'000'000;
 
 const std::string* keepFileName(const std::string& name) {
     static std::set<std::string> names;
@@ -104,23 +109,35 @@ private:
 
     Value node(int depth) {
         if (depth > deepestNesting) throw BadValue(origin_, "nested too deeply");
-        if (event_->type == FYET_ALIAS) return alias();
+        if (event_->type == FYET_ALIAS) return alias(depth);
         const Origin origin = origin_;
+        const std::int64_t valuesBefore = values_;
+        const int deepestBefore = std::exchange(deepest_, depth);
+        ++values_;
         const bool isScalar = event_->type == FYET_SCALAR;
         const bool isList = event_->type == FYET_SEQUENCE_START;
         const std::string anchor = tokenText(isScalar ? event_->scalar.anchor
                                              : isList ? event_->sequence_start.anchor
                                                       : event_->mapping_start.anchor);
         Value value = (isScalar ? scalar() : isList ? list(depth) : map(depth)).withOrigin(origin);
-        if (!anchor.empty()) anchors_[anchor] = value;
+        if (!anchor.empty()) anchors_[anchor] = {value, values_ - valuesBefore, deepest_ - depth};
+        deepest_ = std::max(deepest_, deepestBefore);
         return value;
     }
 
-    Value alias() const {
+    /// Counts as a copy of what it stands for.
+    Value alias(int depth) {
         const std::string name = tokenText(event_->alias.anchor);
         const auto found = anchors_.find(name);
         if (found == anchors_.end()) throw BadValue(origin_, "no anchor is called '" + name + "'");
-        return found->second;
+        const Anchored& anchored = found->second;
+        if (depth + anchored.height > deepestNesting) throw BadValue(origin_, "nested too deeply through aliases");
+        values_ += anchored.values;
+        if (values_ > mostValues) {
+            throw BadValue(origin_, fmt::format("the aliases stand for more than {} values", mostValues));
+        }
+        deepest_ = std::max(deepest_, depth + anchored.height);
+        return anchored.value;
     }
 
     Value scalar() const {
@@ -167,7 +184,16 @@ private:
     fy_diag* diagnostics_ = quietDiagnostics();
     fy_parser* parser_ = nullptr;
     fy_event* event_ = nullptr;
-    std::map<std::string, Value> anchors_;
+    /// What an anchor stands for: the values in it, and how deep they go below it.
+    struct Anchored {
+        Value value;
+        std::int64_t values = 0;
+        int height = 0;
+    };
+
+    std::map<std::string, Anchored> anchors_;
+    std::int64_t values_ = 0;  ///< So far, with each alias counted as a copy.
+    int deepest_ = 0;          ///< Of the node being read.
 };
 
 }  // namespace

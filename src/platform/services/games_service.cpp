@@ -53,6 +53,10 @@ int GamesService::progress(std::string_view name) const {
 
 bool GamesService::unlocked(std::string_view name) const { return progress(name) >= complete; }
 
+std::vector<std::string> GamesService::takeMessages() {
+    return kept_ ? kept_->takeMessages() : std::vector<std::string>{};
+}
+
 void GamesService::showAchievements() { requireInstance("AchievementsScreen").call("Open"); }
 
 GamesService& gamesService() { return engine().system<GamesService>(); }

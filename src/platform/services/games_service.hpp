@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/engine.hpp"
 
@@ -27,6 +29,9 @@ public:
 
     /// Opens the scene's AchievementsScreen.
     void showAchievements();
+
+    /// What the player has not been told yet of the file that keeps the achievements.
+    std::vector<std::string> takeMessages();
 
 private:
     int progress(std::string_view name) const;

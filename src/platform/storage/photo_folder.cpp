@@ -27,8 +27,16 @@ struct FileTimes {
     Moment written;
 };
 
+struct Decoded {
+    std::string path;
+    Moment written;
+    int widest = 0;
+    int tallest = 0;
+    auto operator<=>(const Decoded&) const = default;
+};
+
 struct DecodedPhotos : System {
-    std::map<std::pair<std::string, Moment>, std::weak_ptr<const Bitmap>> byVersion;
+    std::map<Decoded, std::weak_ptr<const Bitmap>> byVersion;
 };
 
 fs::path folder() {
@@ -77,14 +85,14 @@ std::vector<std::string> listPhotos() {
     return paths;
 }
 
-SharedBitmap loadPhoto(const std::string& path) {
+SharedBitmap loadPhoto(const std::string& path, int widest, int tallest) {
     const auto times = timesOf(path);
     if (!times) return nullptr;
     auto& decoded = engine().system<DecodedPhotos>().byVersion;
     std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
-    auto& known = decoded[{path, times->written}];
+    auto& known = decoded[{path, times->written, widest, tallest}];
     SharedBitmap bitmap = known.lock();
-    if (!bitmap) known = bitmap = std::make_shared<const Bitmap>(opaque(readPng(path)));
+    if (!bitmap) known = bitmap = std::make_shared<const Bitmap>(opaque(readPng(path, widest, tallest)));
     return bitmap;
 }
 

@@ -13,8 +13,9 @@ class Camera;
 /// Oldest first. Makes the folder if it is missing; one that cannot be read holds nothing.
 std::vector<std::string> listPhotos();
 
-/// Opaque; a placeholder for a broken file and null for a missing one. Decodes only what nobody holds already.
-SharedBitmap loadPhoto(const std::string& path);
+/// Opaque; a placeholder for a broken file and null for a missing one. A larger picture is shrunk to fit within
+/// that many pixels as it is read. Decodes only what nobody holds already.
+SharedBitmap loadPhoto(const std::string& path, int widest = 4096, int tallest = 4096);
 
 // These log the reason and give false when they fail.
 

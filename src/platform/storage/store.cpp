@@ -1,6 +1,8 @@
 // Typed values by case-sensitive key, read from memory and kept in a file of the data folder.
 #include "platform/storage/store.hpp"
 
+#include <fmt/core.h>
+
 #include <optional>
 #include <utility>
 
@@ -20,13 +22,33 @@ struct Progress : System {
 Store::Store(const std::string& folder, const std::string& name) {
     if (folder.empty()) return;
     file_ = std::make_unique<StoreFile>(folder, name);
+    StoreContents contents;
     try {
-        values_ = file_->read();
+        contents = file_->read();
     } catch (const DamagedStore&) {
         tell("The saved " + name + " could not be read, so the game starts afresh. The damaged file is kept as " +
              file_->setAside());
-        values_ = file_->read();
+        contents = file_->read();
     }
+    values_ = std::move(contents.values);
+    if (!contents.damagedKeys.empty()) setDamagedAside(name, contents.damagedKeys);
+}
+
+// The rest of the file is good, so it stays. The bad rows go from it once it has been copied as it was.
+void Store::setDamagedAside(const std::string& name, const std::vector<std::string>& keys) {
+    std::string listed;
+    for (const std::string& key : keys) listed += (listed.empty() ? "'" : ", '") + key + "'";
+    std::string message = fmt::format(
+        "Some of the saved {} could not be read: {}. The game goes on as if {} never "
+        "been set. ",
+        name, listed, keys.size() == 1 ? "it had" : "they had");
+    try {
+        message += "The damaged file is kept as " + file_->keepCopy();
+        changed_.insert(keys.begin(), keys.end());
+    } catch (const StoreError& error) {
+        message += std::string("The damaged file stays as it is, since ") + error.what();
+    }
+    tell(std::move(message));
 }
 
 Store::~Store() {

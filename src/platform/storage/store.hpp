@@ -53,13 +53,16 @@ public:
     /// Writes all changes or none. After a failure they stay in memory and go with the next commit.
     bool commit();
 
-    /// What the player has not been told yet: a damaged file was set aside, or writing has begun to fail.
+    /// What the player has not been told yet: a damaged file was set aside, writing has begun to fail, or the game
+    /// has put right what it read.
     std::vector<std::string> takeMessages();
+    /// For the player, and the log.
+    void tell(std::string message);
 
 private:
     template <class T> T get(std::string_view key) const;
     void put(std::string_view key, Stored value);
-    void tell(std::string message);
+    void setDamagedAside(const std::string& name, const std::vector<std::string>& keys);
 
     std::unique_ptr<StoreFile> file_;
     StoredValues values_;

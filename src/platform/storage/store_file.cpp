@@ -10,7 +10,11 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+
+#include "platform/storage/new_file.hpp"
 
 namespace quendral {
 namespace {
@@ -37,8 +41,9 @@ public:
 
     std::string text(int column) const {
         const auto* bytes = sqlite3_column_text(statement_.get(), column);
-        return {bytes, bytes + sqlite3_column_bytes(statement_.get(), column)};
+        return bytes ? std::string(bytes, bytes + sqlite3_column_bytes(statement_.get(), column)) : std::string();
     }
+    bool isNull(int column) const { return sqlite3_column_type(statement_.get(), column) == SQLITE_NULL; }
 
 private:
     int check(int code) const {
@@ -84,6 +89,20 @@ std::optional<Stored> decode(std::string_view type, std::string_view text) {
     return std::nullopt;
 }
 
+/// The columns of the table as it is made, with the primary key. Without that key a row written again would be a
+/// second row, and which of them is read back would be chance.
+bool hasOurTable(sqlite3* database) {
+    constexpr std::pair<std::string_view, std::string_view> expected[] = {{"key", "1"}, {"type", "0"}, {"value", "0"}};
+    std::size_t index = 0;
+    for (Query column(database, "PRAGMA table_info(entries)"); column.hasRow(); column.next(), ++index) {
+        if (index == std::size(expected) || column.text(1) != expected[index].first ||
+            column.text(5) != expected[index].second) {
+            return false;
+        }
+    }
+    return index == std::size(expected);
+}
+
 /// The system lets go of the lock when the process ends, however it ends.
 int takeLock(const std::string& folder, const std::string& name) {
     std::error_code error;
@@ -108,7 +127,7 @@ StoreFile::~StoreFile() {
     close(lock_);
 }
 
-StoredValues StoreFile::read() {
+StoreContents StoreFile::read() {
     if (sqlite3_open(path_.c_str(), &database_) != SQLITE_OK) {
         throw StoreError(fmt::format("{}: {}", path_, sqlite3_errmsg(database_)));
     }
@@ -117,14 +136,18 @@ StoredValues StoreFile::read() {
     if (!Query(database_, "SELECT 1 FROM sqlite_master").hasRow()) {
         execute(database_, fmt::format("CREATE TABLE entries ({}, PRIMARY KEY (key)) WITHOUT ROWID", columns));
     }
+    if (!hasOurTable(database_)) throw DamagedStore(path_ + " does not hold the table of a store");
 
-    StoredValues values;
+    StoreContents contents;
     for (Query rows(database_, fmt::format("SELECT {} FROM entries", columns)); rows.hasRow(); rows.next()) {
-        auto value = decode(rows.text(1), rows.text(2));
-        if (!value) throw DamagedStore(fmt::format("{}: {} has no valid value", path_, rows.text(0)));
-        values.emplace(rows.text(0), std::move(*value));
+        auto value = rows.isNull(1) || rows.isNull(2) ? std::nullopt : decode(rows.text(1), rows.text(2));
+        if (value) {
+            contents.values.emplace(rows.text(0), std::move(*value));
+        } else {
+            contents.damagedKeys.push_back(rows.text(0));
+        }
     }
-    return values;
+    return contents;
 }
 
 void StoreFile::write(const std::set<std::string>& changed, const StoredValues& values) {
@@ -145,18 +168,34 @@ void StoreFile::write(const std::set<std::string>& changed, const StoredValues& 
     }
 }
 
+std::string StoreFile::unusedAsideName() const {
+    std::string aside;
+    std::error_code ignored;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.damaged-{}", path_, ++number);
+    } while (std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)));
+    return aside;
+}
+
 std::string StoreFile::setAside() {
     sqlite3_close(database_);
     database_ = nullptr;
 
-    std::string aside;
-    int number = 0;
-    do {
-        aside = fmt::format("{}.damaged-{}", path_, ++number);
-    } while (access(aside.c_str(), F_OK) == 0);
+    const std::string aside = unusedAsideName();
     if (std::rename(path_.c_str(), aside.c_str()) != 0) {
         throw StoreError(fmt::format("{} is damaged and cannot be set aside: {}", path_, std::strerror(errno)));
     }
+    return aside;
+}
+
+// No transaction is open between frames, so the file on its own is whole.
+std::string StoreFile::keepCopy() const {
+    const std::string aside = unusedAsideName();
+    std::ifstream file(path_, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const auto failure = !file.is_open() || file.bad() ? std::strerror(errno) : writeNewFile(aside, bytes);
+    if (failure) throw StoreError(fmt::format("{} cannot be copied to {}: {}", path_, aside, *failure));
     return aside;
 }
 

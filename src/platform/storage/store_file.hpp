@@ -13,6 +13,12 @@ public:
     using StoreError::StoreError;
 };
 
+/// What a file holds: the values that could be read, and the keys of those that could not.
+struct StoreContents {
+    StoredValues values;
+    std::vector<std::string> damagedKeys;
+};
+
 /// Every failure is a StoreError.
 class StoreFile {
 public:
@@ -21,14 +27,18 @@ public:
     StoreFile& operator=(const StoreFile&) = delete;
     ~StoreFile();
 
-    /// Opens the file, making it if need be, and checks all of it.
-    StoredValues read();
+    /// Opens the file, making it if need be, and checks all of it. A value that cannot be read costs only its key.
+    StoreContents read();
     /// One durable transaction. A changed key without a value is deleted.
     void write(const std::set<std::string>& changed, const StoredValues& values);
     /// Closes the file and moves it to an unused name, which it returns.
     std::string setAside();
+    /// Copies the file as it is to an unused name, which it returns.
+    std::string keepCopy() const;
 
 private:
+    std::string unusedAsideName() const;
+
     std::string path_;
     int lock_ = -1;
     sqlite3* database_ = nullptr;

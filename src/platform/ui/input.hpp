@@ -32,9 +32,12 @@ public:
     Vec2 pointer() const { return pointer_; }  ///< Where touch 0 is, or last was.
     bool pointerWentDown() const;
     Vec2 screenSize() const { return {screenWidth, screenHeight_}; }
+    /// Pixels of the display to one of the screen; 1 without a display.
+    double displayScale() const { return displayScale_; }
 
     // For the fronts, at any time between frames. A finger is any number that lasts from press to release.
     void setScreenHeight(double pixels);  ///< Clamped to what the game is laid out for.
+    void setDisplayScale(double scale) { displayScale_ = scale; }
     void press(long finger, Vec2 position);
     void move(long finger, Vec2 position);
     void release(long finger);
@@ -60,6 +63,7 @@ private:
     std::vector<Finger> fingers_;
     Vec2 pointer_{};
     double screenHeight_ = leastScreenHeight;
+    double displayScale_ = 1;
 };
 
 Input& input();

@@ -23,7 +23,6 @@ struct MinigameRules {
     Vec3 start{0.02, -0.28, 17.94};
     bool sideways = true;
     bool dark = false;  ///< Only a spot around the figure is lit, and its beeps are the other way round.
-    bool SaveManager::*won = nullptr;
     Action reward;
 
     std::string puzzle() const { return name + "Maze"; }
@@ -68,14 +67,12 @@ const std::vector<MinigameRules>& games() {
          .idle = "disabled",
          .start = {0, -0.24, 18.02},
          .sideways = false,
-         .won = &SaveManager::firstMinigameCompleted,
          .reward = [] { lowerForceField("forceFieldAnim"); }},
         {.name = "SecondMinigame",
          .viewpoint = "T_MountainCaveSecondMinigame",
          .startButton = "WorldButton_SecondMiniGame",
          .arrows = "secondMiniGame",
          .phases = {"SecondMinigameFirstPhase", "SecondMinigameSecondPhase", "SecondMinigameThirdPhase"},
-         .won = &SaveManager::secondMinigameCompleted,
          .reward = freeWinterCard},
         {.name = "ThirdMinigame",
          .viewpoint = "T_MountainCaveThirdMinigame",
@@ -83,7 +80,6 @@ const std::vector<MinigameRules>& games() {
          .arrows = "thirdMiniGame",
          .phases = {"ThirdMinigame"},
          .dark = true,
-         .won = &SaveManager::thirdMinigameCompleted,
          .reward = energiseDiamondScreen},
     };
     return rows;
@@ -160,7 +156,7 @@ Minigame& minigame(int number) { return gameOf(games()[number - 1]); }
 
 void Minigame::offer() {
     const bool dark = this == &minigame(2) && !cave().secondMinigameActivated;
-    if (dark || progress().*rules->won) return;
+    if (dark || savedFlag(rules->puzzle())) return;
     setEnabled(true);
     show(rules->startButton);
 }
@@ -208,7 +204,7 @@ void Minigame::GameOver() {
 void Minigame::Completed() {
     completePuzzle(rules->puzzle());
     rules->reward();
-    progress().saveMountainCaveObjects = progress().*rules->won = true;
+    progress().saveMountainCaveObjects = savedFlag(rules->puzzle()) = true;
     stop(*victoryMaterial);
     hide(rules->startButton);
     minigameAnim->setEnabled(false);

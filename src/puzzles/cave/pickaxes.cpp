@@ -36,7 +36,7 @@ void showSolved(double fieldTime) {
 void PickaxeMazeCompleted() {
     completePuzzle("RedDiamondMaze");
     showSolved(0);
-    progress().saveMountainCaveObjects = progress().pickaxeMazeCompleted = true;
+    progress().saveMountainCaveObjects = savedFlag("RedDiamondMaze") = true;
 }
 
 void count(const Slot& slot, bool filled) {
@@ -109,7 +109,7 @@ const QuickSolutionEntry quickSolution("RedDiamondMaze", [] {
 });
 
 const RestoreEntry field(RestorePhase::BaseWorld, "Base", [] {
-    if (stored("PickaxeMazeCompleted")) showSolved(1);
+    if (savedBefore("RedDiamondMaze")) showSolved(1);
 });
 
 EXTEND(ItemManager) { type.operation("PickaxeMazeCompleted", PickaxeMazeCompleted); }

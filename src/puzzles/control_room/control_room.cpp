@@ -6,9 +6,9 @@
 
 namespace quendral {
 
-void recordControlRoomPuzzle(std::string_view key, bool SaveManager::*flag) {
+void recordControlRoomPuzzle(std::string_view key) {
     completePuzzle(key);
-    progress().saveDungeonObjects = progress().*flag = true;
+    progress().saveDungeonObjects = savedFlag(key) = true;
 }
 
 void lightLamps(const Object& row, int count) {

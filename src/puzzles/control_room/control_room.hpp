@@ -22,7 +22,7 @@ inline Animator& firstScannerDoor() { return animator("controlRoomFirstScannerDo
 inline Animator& secondScannerDoor() { return animator("controlRoomSecondScannerDoorAnim"); }
 
 /// Tells the hint drone and the next save that a puzzle is solved.
-void recordControlRoomPuzzle(std::string_view key, bool SaveManager::*flag);
+void recordControlRoomPuzzle(std::string_view key);
 
 /// Shows the first `count` children of a row of lamps.
 void lightLamps(const Object& row, int count);

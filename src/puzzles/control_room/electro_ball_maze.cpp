@@ -6,6 +6,7 @@
 #include "aids/hints/hint_manager.hpp"
 #include "platform/scene/classes.hpp"
 #include "puzzles/control_room/control_room.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -88,11 +89,21 @@ void Maze::showSolved() {
 }
 
 void Maze::Completed() {
-    recordControlRoomPuzzle("SymbolsRiddleMaze", &SaveManager::controlRoomMazeCompleted);
+    recordControlRoomPuzzle("SymbolsRiddleMaze");
     controlRoom().controlRoomElectroBallMazeCompleted = true;
     holderAnim->play("ControlRoomHolderOpen");
 }
 
 REGISTER(ControlRoomElectroBallMaze) { type.singleton(); }
 
+namespace {
+
+const RestoreEntry restored(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
+    if (!savedBefore("SymbolsRiddleMaze")) return;
+    auto& riddle = instance<ControlRoomElectroBallMaze>();
+    riddle.showSolved();
+    PlayAtEnd(*riddle.holderAnim, "ControlRoomHolderOpen");
+});
+
+}  // namespace
 }  // namespace quendral

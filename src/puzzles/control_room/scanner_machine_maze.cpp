@@ -5,6 +5,7 @@
 #include "platform/scene/engine.hpp"
 #include "puzzles/animation_manager.hpp"
 #include "puzzles/control_room/control_room.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -52,7 +53,7 @@ void ScannerMachineMaze::RealRandomColor() {
 }
 
 void ScannerMachineMaze::Completed() {
-    recordControlRoomPuzzle("ScanMachineMaze", &SaveManager::scannerMachineMazeCompleted);
+    recordControlRoomPuzzle("ScanMachineMaze");
     showSolved();
     firstScannerDoor().setBool("open", true);
     disable = true;
@@ -78,4 +79,14 @@ EXTEND(AnimationManager) {
     }
 }
 
+namespace {
+
+const RestoreEntry restored(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
+    if (!savedBefore("ScanMachineMaze")) return;
+    instance<ScannerMachineMaze>().showSolved();
+    controlRoom().controlRoomScannerSecondDoorOpened = true;
+    PlayAtEnd(secondScannerDoor(), "ControlRoomScannerDoorOpen");
+});
+
+}  // namespace
 }  // namespace quendral

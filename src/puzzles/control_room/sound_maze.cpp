@@ -5,6 +5,7 @@
 #include "platform/scene/engine.hpp"
 #include "puzzles/animation_manager.hpp"
 #include "puzzles/control_room/control_room.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -39,7 +40,7 @@ void SoundMaze::PlayRandomSpeaker() {
 }
 
 void SoundMaze::Completed() {
-    recordControlRoomPuzzle("PanningMaze", &SaveManager::soundMazeCompleted);
+    recordControlRoomPuzzle("PanningMaze");
     completed = true;
     lightLamps(*progressLamps, targetProgress);
     firstScannerDoor().setBool("open", true);
@@ -53,4 +54,14 @@ EXTEND(AnimationManager) {
     });
 }
 
+namespace {
+
+const RestoreEntry restored(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
+    if (!savedBefore("PanningMaze")) return;
+    instance<SoundMaze>().Completed();
+    controlRoom().controlRoomScannerDoorOpened = true;
+    PlayAtEnd(firstScannerDoor(), "ControlRoomScannerDoorOpen");
+});
+
+}  // namespace
 }  // namespace quendral

@@ -3,6 +3,7 @@
 #include "aids/hints/hint_manager.hpp"
 #include "puzzles/control_room/control_room.hpp"
 #include "puzzles/control_room/rotate_maze.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -24,7 +25,7 @@ void setStopped(bool stopped) {
 }
 
 void solve() {
-    recordControlRoomPuzzle("SymbolsMaze", &SaveManager::symbolMazeCompleted);
+    recordControlRoomPuzzle("SymbolsMaze");
     showSymbolsSolved(0);
 }
 
@@ -66,4 +67,13 @@ void showSymbolsSolved(double from) {
     controlRoom().controlRoomSymbolMazeCompleted = true;
 }
 
+namespace {
+
+const RestoreEntry restored(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
+    if (savedBefore("SymbolsMaze")) showSymbolsSolved(1);
+});
+
+const CheckpointEntry ringsTurning("ControlRoomSave", startSymbolMachines);
+
+}  // namespace
 }  // namespace quendral

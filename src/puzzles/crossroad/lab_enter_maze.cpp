@@ -8,6 +8,7 @@
 #include "platform/scene/classes.hpp"
 #include "platform/scene/engine.hpp"
 #include "puzzles/animation_manager.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -18,9 +19,13 @@ constexpr int stages = std::size(order);
 std::string rising(int stage) { return "LabEnter" + std::to_string(stage); }
 
 void recordSolved() {
-    progress().saveStartOrCrossroadObjects = progress().labEnterMazeCompleted = true;
+    progress().saveStartOrCrossroadObjects = savedFlag("CrossroadLabMaze") = true;
     completePuzzle("CrossroadLabMaze");
 }
+
+const RestoreEntry restored(RestorePhase::Doors, "Base", [] {
+    if (savedBefore("CrossroadLabMaze")) instance<LabEnterMaze>().showSolved();
+});
 
 const QuickSolutionEntry quickly("CrossroadLabMaze", [] {
     auto& lock = instance<LabEnterMaze>();

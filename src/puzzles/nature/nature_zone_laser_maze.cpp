@@ -4,6 +4,7 @@
 #include "controller/save_manager.hpp"
 #include "platform/scene/classes.hpp"
 #include "puzzles/animation_manager.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -17,14 +18,18 @@ void NatureZoneCompleted() {
 }
 
 const QuickSolutionEntry plants("NatureZonePlantMaze", [] {
-    progress().saveNatureZoneObjects = progress().natureZoneLaserMazeCompleted = true;
+    progress().saveNatureZoneObjects = savedFlag("NatureZonePlantMaze") = true;
     instance<NatureZoneLaserMaze>().showSolved();
+});
+
+const RestoreEntry restored(RestorePhase::Doors, "NatureZone", [] {
+    if (savedBefore("NatureZonePlantMaze")) instance<NatureZoneLaserMaze>().showSolved();
 });
 
 }  // namespace
 
 void NatureZoneLaserMaze::launched() {
-    completed = quendral::progress().natureZoneLaserMazeCompleted = true;
+    completed = savedFlag("NatureZonePlantMaze") = true;
     completePuzzle("NatureZonePlantMaze");
     sound("natureZoneLaserAS").play();
     show("assistanceCamera");

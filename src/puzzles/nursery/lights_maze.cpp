@@ -107,7 +107,7 @@ void LightsMaze::GameOver() {
 
 void LightsMaze::complete() {
     SaveManager& saved = quendral::progress();
-    saved.saveDungeonObjects = saved.nurseryLightsMazeCompleted = rig().backShouldWork = true;
+    saved.saveDungeonObjects = savedFlag("NurseryLightsMaze") = rig().backShouldWork = true;
     showSolved(0);
 }
 

@@ -73,7 +73,7 @@ void lockAtLastStage() {
 
 void solve() {
     lockAtLastStage();
-    progress().saveDungeonObjects = progress().nurseryTreeMazeCompleted = true;
+    progress().saveDungeonObjects = savedFlag("NurseryTreeMaze") = true;
 }
 
 void slideArrowToEnd() { PutAtPlace(arrow().object(), thing("Place_NurseryTreeControllerArrowCompleted")); }

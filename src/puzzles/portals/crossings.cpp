@@ -1,12 +1,11 @@
-// Going through a portal takes three waypoint calls: the screen takes its colour, the rig jumps to the mouth of the
-// portal at the far side, facing it, and a walk leads out from there. One row says all three.
+#include "puzzles/portals/crossings.hpp"
+
 #include <algorithm>
 #include <optional>
 
 #include "aids/hints/hint_manager.hpp"
 #include "controller/path_events.hpp"
 #include "controller/save_manager.hpp"
-#include "dispatcher/area.hpp"
 #include "platform/paths/path_follower.hpp"
 #include "platform/scene/classes.hpp"
 #include "puzzles/portals/colour_mixer.hpp"
@@ -17,23 +16,6 @@ namespace quendral {
 namespace {
 
 using namespace cue;
-
-/// In the space of the rig's carrier.
-struct Landing {
-    double yaw;
-    Vec3 position;
-};
-
-struct Crossing {
-    Names at;
-    Test when;
-    std::string_view colour;
-    std::optional<Landing> landing;
-    std::string_view landingPose;  ///< The object whose pose the rig takes instead.
-    Action jumped;
-    Action first;  ///< Before the walk out.
-    Walk walk;     ///< Without a destination there is none.
-};
 
 constexpr Landing atOrangePortal{-90, {-1.9, -34.3, 135}};
 constexpr Landing atPurplePortal{-180, {14.14, -32.85, 107.08}};
@@ -118,7 +100,7 @@ bool leadsToMixedPortal() { return colourMixer().sidePortalColor != "purple" && 
 void leavePortals() {
     SaveManager::SaveAll(false);
     setCheckpoint("PortalsExitElevator");
-    hints().portalsEndPartMazeCompleted = true;
+    markSolved("PortalsEndPartMaze");
 }
 
 std::vector<Crossing> mixerCrossings() {
@@ -208,11 +190,8 @@ std::vector<Crossing> pinkCrossings() {
 }
 
 const Crossing* crossingHere() {
-    static const std::vector<Crossing> tables[] = {mazeCrossings(), mixerCrossings(), pinkCrossings()};
-    for (const auto& table : tables) {
-        for (const Crossing& row : table) {
-            if (rig().at(row.at) && holds(row.when)) return &row;
-        }
+    for (const Crossing& row : allCrossings()) {
+        if (rig().at(row.at) && holds(row.when)) return &row;
     }
     return nullptr;
 }
@@ -254,6 +233,15 @@ private:
 };
 
 }  // namespace
+
+const std::vector<Crossing>& allCrossings() {
+    static const std::vector<Crossing> rows = [] {
+        std::vector<Crossing> all = mazeCrossings();
+        for (auto&& more : {mixerCrossings(), pinkCrossings()}) all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
+    return rows;
+}
 
 EXTEND(RotateCam) { type.extension<PortalSteps>(); }
 

@@ -9,6 +9,7 @@
 #include "platform/scene/classes.hpp"
 #include "puzzles/animation_manager.hpp"
 #include "puzzles/dungeon/descent.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -71,8 +72,8 @@ void YellowDiamondMaze::turnBackRefused() {
 }
 
 void YellowDiamondMaze::Completed() {
-    hints().portalsElevatorExitMazeCompleted = true;
-    quendral::progress().portalsExitElevatorCompleted = true;
+    markSolved("PortalsElevatorExitMaze");
+    savedFlag("PortalsElevatorExitMaze") = true;
     animator("minerAnim1").speed = animator("minerAnim2").speed = 0;
     dronesAS->play();
     glassBreakAnim->play("BrokenGlass");
@@ -121,6 +122,22 @@ void shutMachinesDown(double normalizedTime) {
     for (const auto& gear : room<Descent>().dungeonDescentGears) destroy(gear->object().find("ScriptOprimizer"));
     runGears(room<Descent>().dungeonDescentGears, false);
 }
+
+namespace {
+
+// As the escape left it: the glass broken, the lift up, the machines shut down and the miners still.
+const RestoreEntry restored(RestorePhase::BaseWorld, "Base", [] {
+    if (!savedBefore("PortalsElevatorExitMaze")) return;
+    const YellowDiamondMaze& maze = yellowDiamondMaze();
+    PlayAtEnd(*maze.glassBreakAnim, "BrokenGlass");
+    PlayAtEnd(animator("portalsExitElevatorAnim"), "PortalsExitElevator2");
+    shutMachinesDown(1);
+    for (const auto& section : maze.objectsToDisable) section->setActive(false);
+    maze.droneEscape->play("DronesEscae");
+    for (const auto miner : {"minerAnim1", "minerAnim2"}) animator(miner).play("New State");
+});
+
+}  // namespace
 
 REGISTER(YellowDiamondMaze) {
     type.singleton();

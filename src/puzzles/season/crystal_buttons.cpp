@@ -28,7 +28,9 @@ CrystalButtons::CrystalButtons(SeasonStepNumber step, std::vector<Crystal> cryst
 const LaserGun& CrystalButtons::palette() const { return instance<SeasonLaserGun>(); }
 
 void CrystalButtons::answer(std::string_view tap) {
-    const auto button = std::ranges::find(buttons_, tap, &Button::tap);
+    // The world names each button; it is known by the animator that its object binds.
+    const auto button = std::ranges::find_if(
+        buttons_, [&](const Button& each) { return each.animator && each.animator->object().name == tap; });
     if (button == buttons_.end() || !rig().at(button->at) || !rig().itemActionsAllowed) return;
     if (solved() || !press(*button->animator)) return;
 
@@ -47,14 +49,14 @@ NatureSeason2Maze::NatureSeason2Maze()
                       {"left2", "cyan", "cyan"},
                       {"right2", "blue", "purple"},
                       {"right1", "purple", "orange"}},
-                     {{"NZ2_LL_Red", leftSide, 0, "red"},
-                      {"NZ2_LL_Blue", leftSide, 0, "blue"},
-                      {"NZ2_LR_Orange", leftSide, 1, "orange"},
-                      {"NZ2_LR_Cyan", leftSide, 1, "cyan"},
-                      {"NZ2_RL_Cyan", rightSide, 2, "cyan"},
-                      {"NZ2_RL_Purple", rightSide, 2, "purple"},
-                      {"NZ2_RR_Orange", rightSide, 3, "orange"},
-                      {"NZ2_RR_Blue", rightSide, 3, "blue"}}) {}
+                     {{leftSide, 0, "red"},
+                      {leftSide, 0, "blue"},
+                      {leftSide, 1, "orange"},
+                      {leftSide, 1, "cyan"},
+                      {rightSide, 2, "cyan"},
+                      {rightSide, 2, "purple"},
+                      {rightSide, 3, "orange"},
+                      {rightSide, 3, "blue"}}) {}
 
 void NatureSeason2Maze::onRecoloured(int crystal) {
     const int pair = crystal < 2 ? 0 : 2;
@@ -80,18 +82,18 @@ WinterSeason1Maze::WinterSeason1Maze()
                       {"right3", "green", "yellow"},
                       {"right2", "cyan", "blue"},
                       {"right1", "yellow", "purple"}},
-                     {{"WZ_LL3_Orange", middle, 0, "orange"},
-                      {"WZ_LL3_Red", middle, 0, "red"},
-                      {"WZ_LL2_Purple", middle, 1, "purple"},
-                      {"WZ_LL2_Cyan", middle, 1, "cyan"},
-                      {"WZ_LL_Cyan", middle, 2, "cyan"},
-                      {"WZ_LL_Green", middle, 2, "green"},
-                      {"WZ_RR_Green", middle, 3, "green"},
-                      {"WZ_RR_Yellow", middle, 3, "yellow"},
-                      {"WZ_RR2_Blue", middle, 4, "blue"},
-                      {"WZ_RR2_Cyan", middle, 4, "cyan"},
-                      {"WZ_RR3_Orange", middle, 5, "orange"},
-                      {"WZ_RR3_Purple", middle, 5, "purple"}}) {}
+                     {{middle, 0, "orange"},
+                      {middle, 0, "red"},
+                      {middle, 1, "purple"},
+                      {middle, 1, "cyan"},
+                      {middle, 2, "cyan"},
+                      {middle, 2, "green"},
+                      {middle, 3, "green"},
+                      {middle, 3, "yellow"},
+                      {middle, 4, "blue"},
+                      {middle, 4, "cyan"},
+                      {middle, 5, "orange"},
+                      {middle, 5, "purple"}}) {}
 
 REGISTER(NatureSeason2Maze) { type.singleton(); }
 REGISTER(WinterSeason1Maze) { type.singleton(); }

@@ -16,8 +16,8 @@ public:
     void answer(std::string_view tap);
 
 protected:
+    /// Its object, and so its name, is the one that binds `<crystal>CrystalAnim<Colour>`.
     struct Button {
-        std::string_view tap;
         std::string_view at;
         int crystal;
         std::string colour;

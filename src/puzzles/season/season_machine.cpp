@@ -15,14 +15,10 @@ namespace {
 using Machine = SeasonCrystalChoose;
 
 constexpr SeasonStep stepTable[] = {
-    {"Winter", "WinterSeason1Maze", "WinterSeason1Maze", "WinterSeason1Completed", &Machine::winterSeason1Completed,
-     &SaveManager::winterSeason1Completed, &Machine::winterSeason1},
-    {"Nature", "NatureSeason1Maze", "SeasonLaserGun", "NatureSeason1Completed", &Machine::natureSeason1Completed,
-     &SaveManager::natureSeason1Completed, &Machine::natureSeason1},
-    {"Nature", "NatureSeason2Maze", "NatureSeason2Maze", "NatureSeason2Completed", &Machine::natureSeason2Completed,
-     &SaveManager::natureSeason2Completed, &Machine::natureSeason2},
-    {"Winter", "WinterSeason2Maze", "SeasonLaserGunWinter", "WinterSeason2Completed", &Machine::winterSeason2Completed,
-     &SaveManager::winterSeason2Completed, &Machine::winterSeason2},
+    {"Winter", "WinterSeason1Maze", "WinterSeason1Maze", &Machine::winterSeason1Completed, &Machine::winterSeason1},
+    {"Nature", "NatureSeason1Maze", "SeasonLaserGun", &Machine::natureSeason1Completed, &Machine::natureSeason1},
+    {"Nature", "NatureSeason2Maze", "NatureSeason2Maze", &Machine::natureSeason2Completed, &Machine::natureSeason2},
+    {"Winter", "WinterSeason2Maze", "SeasonLaserGunWinter", &Machine::winterSeason2Completed, &Machine::winterSeason2},
 };
 
 void SeasonMachineSFX() {

@@ -77,9 +77,7 @@ struct SeasonStep {
     std::string_view season;
     std::string_view puzzleKey;
     std::string_view puzzleClass;
-    std::string_view storedKey;
     bool SeasonCrystalChoose::*completed;
-    bool SaveManager::*saved;
     SeasonCrystalChoose::Interior SeasonCrystalChoose::*interior;
 };
 

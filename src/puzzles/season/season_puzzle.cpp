@@ -6,6 +6,7 @@
 #include "platform/drawing/renderer.hpp"
 #include "puzzles/season/laser_gun.hpp"
 #include "puzzles/season/purple_diamond_progress_bar.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -21,6 +22,13 @@ QuickSolutionEntry quickSolutionOf(SeasonStepNumber number) {
 const QuickSolutionEntry quickSolutions[] = {quickSolutionOf(WinterButtons), quickSolutionOf(NatureGun),
                                              quickSolutionOf(NatureButtons), quickSolutionOf(WinterGun)};
 
+// The selector always starts at its first step, with the doors shut.
+const RestoreEntry restored(RestorePhase::BaseWorld, "Base", [] {
+    for (const SeasonStep& step : seasonSteps()) {
+        if (savedBefore(step.puzzleKey)) puzzleAt(step).showSolved();
+    }
+});
+
 }  // namespace
 
 SeasonPuzzle::SeasonPuzzle(SeasonStepNumber step, std::vector<Crystal> crystals)
@@ -35,7 +43,7 @@ bool SeasonPuzzle::ColorsCheck() const { return std::ranges::all_of(crystals_, &
 
 void SeasonPuzzle::Completed() const {
     markSolved(step_.puzzleKey);
-    progress().*step_.saved = true;
+    savedFlag(step_.puzzleKey) = true;
     seasonSelector().screenAnim->play("SeasonMachineScreenEnable");
     count();
 }

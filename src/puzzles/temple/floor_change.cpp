@@ -21,8 +21,9 @@ void standAt(std::string_view viewpoint, const Vec3& eye, const Vec3& angles, in
     player.touchReference = player.touchOffset = {};
 }
 
-void stepOntoFloor(std::string_view viewpoint, const Vec3& eye) {
-    standAt(viewpoint, eye, {0, 180, 0}, 5);
+/// Where the world puts the floor's first view.
+void stepOntoFloor(std::string_view viewpoint, const Object& view) {
+    standAt(viewpoint, view.position(), view.euler(), 5);
     RotateCam& player = rig();
     player.B = thing("emptyObjectTransform");
     player.rotateCam = player.backShouldWork = player.shouldRotate1 = true;
@@ -46,7 +47,7 @@ void leaveThirdFloor() {
 void reachSecondFloor() {
     WorldBoxes::ActivateBox(worldBoxes().templeSecondFloor);
     armTempleButton(1, false);
-    stepOntoFloor("TempleSecondFloor", {-3.73, 32.4, 152.02});
+    stepOntoFloor("TempleSecondFloor", thing("SecondFloorView"));
 }
 
 void reachThirdFloor() {
@@ -54,7 +55,7 @@ void reachThirdFloor() {
     armTempleButton(2, false);
     if (!temple().templeLadderActivated) armTempleButton(3, true);
     show("templeWindSound");
-    stepOntoFloor("TempleThirdFloor", {-4.29, 53.93, 136.42});
+    stepOntoFloor("TempleThirdFloor", thing("ThirdFloorView"));
 }
 
 void SceneChange() {

@@ -2,15 +2,20 @@
 
 #include "controller/save_manager.hpp"
 #include "platform/scene/classes.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
 
 void solve(double normalizedTime) {
     instance<TempleLaserMaze>().showSolved(normalizedTime);
-    progress().saveStartOrCrossroadObjects = progress().templeLaserMazeCompleted = true;
+    progress().saveStartOrCrossroadObjects = savedFlag("TempleRoofMaze") = true;
     markSolved("TempleRoofMaze");
 }
+
+const RestoreEntry restored(RestorePhase::Doors, "Base", [] {
+    if (savedBefore("TempleRoofMaze")) instance<TempleLaserMaze>().showSolved(1);
+});
 
 void solveByDrone(double normalizedTime) {
     auto& maze = instance<TempleLaserMaze>();

@@ -6,6 +6,7 @@
 #include "puzzles/animation_manager.hpp"
 #include "puzzles/effects/mech_rotation.hpp"
 #include "puzzles/winter/timing_sliders.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -31,7 +32,7 @@ bool follow(Object& mech, const Object& target, double share) {
 const QuickSolutionEntry quick(puzzleKey, [] {
     showIceMachineSolved();
     instance<IceMaze>().Completed();
-    for (const TimingSliders* puzzle : timingPuzzles()) progress().*puzzle->kind().saved = true;
+    for (const TimingSliders* puzzle : timingPuzzles()) savedFlag(puzzle->kind().key) = true;
 });
 
 }  // namespace
@@ -136,4 +137,14 @@ EXTEND(AnimationManager) {
     type.operation("IceMazeCompleted", [] { instance<IceMaze>().completed = true; });
 }
 
+namespace {
+
+const RestoreEntry restored(RestorePhase::Doors, "WinterZone", [] {
+    if (!stored("WinterZoneIceMazeCompleted")) return;
+    showIceMachineSolved();
+    instance<IceMaze>().completed = true;
+    PlayAtEnd(*instance<IceMaze>().mechAnim, "WarmUp");
+});
+
+}  // namespace
 }  // namespace quendral

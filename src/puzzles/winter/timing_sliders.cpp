@@ -7,6 +7,7 @@
 #include "platform/scene/classes.hpp"
 #include "puzzles/animation_manager.hpp"
 #include "puzzles/winter/ice_maze.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -16,18 +17,16 @@ constexpr TimingSliders::Kind first{.key = "WinterZoneTiming1Maze",
                                     .buttons = "buttons1",
                                     .axis = 0,
                                     .power = 3,
-                                    .saved = &SaveManager::winterZoneTiming1Completed,
                                     .solution = {61, 19, 44}};
 constexpr TimingSliders::Kind second{.key = "WinterZoneTiming2Maze",
                                      .viewpoint = "T_WinterZoneButtons2",
                                      .buttons = "buttons2",
                                      .axis = 1,
                                      .power = 1,
-                                     .saved = &SaveManager::winterZoneTiming2Completed,
                                      .solution = {39, 15, 45}};
 
 void solveQuickly(TimingSliders& puzzle) {
-    progress().*puzzle.kind().saved = true;
+    savedFlag(puzzle.kind().key) = true;
     puzzle.showSolved();
 }
 
@@ -116,7 +115,7 @@ void TimingSliders::showSolved() {
 }
 
 void TimingSliders::Completed() {
-    progress().*kind_.saved = completed = true;
+    savedFlag(kind_.key) = completed = true;
     completePuzzle(kind_.key);
     solvedLight->setActive(true);
     setEnabled(false);
@@ -124,8 +123,8 @@ void TimingSliders::Completed() {
 }
 
 void TimingSliders::undo() {
-    progress().*kind_.saved = false;
-    hints().*findPuzzle(kind_.key)->completed = false;
+    savedFlag(kind_.key) = false;
+    hints().solvedFlag(*findPuzzle(kind_.key)) = false;
     setEnabled(true);
 }
 
@@ -139,4 +138,14 @@ EXTEND(AnimationManager) {
                    [](AnimationManager& self) { instance<WinterButtons2Maze>().push(self.name()); });
 }
 
+namespace {
+
+// Their powers are not stored: they give them again as they complete themselves.
+const RestoreEntry restored(RestorePhase::Doors, "WinterZone", [] {
+    for (TimingSliders* puzzle : timingPuzzles()) {
+        if (savedBefore(puzzle->kind().key)) puzzle->showSolved();
+    }
+});
+
+}  // namespace
 }  // namespace quendral

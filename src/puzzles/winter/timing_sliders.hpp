@@ -16,7 +16,6 @@ public:
         std::string_view buttons;  ///< How the ids of its buttons begin.
         int axis;
         int power;
-        bool SaveManager::*saved;
         std::array<double, 3> solution;  ///< Yellow, purple, red.
     };
 
