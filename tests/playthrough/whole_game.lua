@@ -15,18 +15,6 @@ local route = options.cave_first
 
 local expected_language = options.language or "English"
 
--- The views at which a control still lies over the edge of something, and what it covers there. They wait for a
--- change of their puzzles' layout; any other view must be clear.
-local known_covers = {
-  ["Base at T_ToTheCrossroad"] = "the tips of the mountain's gear, which the temple's laser points at",
-  ["Base at T_InSeasonMachine"] = "a corner of the box around the nature gun's colour wheel, under the back control",
-  ["NatureZone at T_NatureZonePillar2"] = "the top of the next pillar's gate",
-  ["NatureZone at T_NatureZonePillar3"] = "the top of the next pillar's gate",
-  ["NatureZone at T_NatureZonePillar4"] = "the top of the next pillar's gate",
-  ["Portals at T_PortalsEndPartSave"] = "the glass of the mixer beside the save machine",
-  ["Portals at T_ThreePortalsOrange"] = "an end of the plate over the portals",
-}
-
 local achievements = { "blue_diamond", "green_diamond", "yellow_diamond", "red_diamond", "purple_diamond",
                        "cyan_diamond", "orange_diamond", "researcher", "the_end" }
 
@@ -36,10 +24,7 @@ local function play(chapter)
   require("playthrough.chapters." .. chapter)()
   local passed_through = collisions()
   assert(#passed_through == 0, chapter .. " walks through things:\n" .. table.concat(passed_through, "\n"))
-  local faults = {}
-  for _, fault in ipairs(view_faults()) do
-    if not known_covers[fault:match "^(.-): "] then faults[#faults + 1] = fault end
-  end
+  local faults = view_faults()
   assert(#faults == 0, chapter .. " shows what a stranger cannot use:\n" .. table.concat(faults, "\n"))
   print("played " .. chapter)
 end

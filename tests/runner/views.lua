@@ -11,6 +11,7 @@ local english = faults()
 assert(english:find "the tappable Low at %[0.0, %-9.6, 20.0%] lies under the control BackButton", english)
 assert(english:find 'is not written in English: "ВОРОТА"', english)
 assert(not english:find "GATE" and not english:find "B303", english)
+assert(not english:find "Wheel", english) -- only the board shows through the corner of its collider
 checks.equal(faults(), "")
 
 launch { language = "Russian" }

@@ -66,13 +66,6 @@ bool clearUpTo(const Ray& ray, double distance, const Camera& camera) {
     return !hit || hit->distance > distance - casingDepth;
 }
 
-/// Something opaque is drawn where the ray meets a collider, not far behind its front: a box around a round thing
-/// has empty corners.
-bool drawnAt(const Ray& ray, double distance, const Camera& camera) {
-    const std::optional<SceneryHit> hit = sceneryAlong(ray, camera.cullingMask);
-    return hit && hit->distance > distance - casingDepth && hit->distance < distance + casingDepth;
-}
-
 bool facesTheEye(const Object& object, const Camera& camera) {
     return camera.cullingMask.has(object.layer) && !canvasOf(object) &&
            glm::dot(object.position() - camera.object().position(), object.forward()) > 0;
@@ -129,6 +122,24 @@ bool isDrawn(const Object& object) {
     return parent && std::ranges::any_of(parent->children(), [](const Object* sibling) { return hasShape(*sibling); });
 }
 
+/// Whether `part` is `whole` or lies somewhere within it.
+bool isWithin(const Object* part, const Object& whole) {
+    for (; part; part = part->parent()) {
+        if (part == &whole) return true;
+    }
+    return false;
+}
+
+/// The thing's own shape, or for a collider with none that of its group (see isDrawn), is drawn where the ray meets
+/// its collider, not far behind its front. A box around a round thing has empty corners, and whatever shows through
+/// them, such as the desk under a wheel, is not the thing.
+bool drawnAt(const Ray& ray, double distance, const Object& object, const Camera& camera) {
+    const std::optional<SceneryHit> hit = sceneryAlong(ray, camera.cullingMask);
+    if (!hit || hit->distance <= distance - casingDepth || hit->distance >= distance + casingDepth) return false;
+    const Object& group = hasShape(object) || !object.parent() ? object : *object.parent();
+    return isWithin(&hit->renderer->object(), group);
+}
+
 std::vector<Sight> sightsOf(const Camera& camera) {
     std::vector<Sight> sights;
     const LayerMask layers = tapLayers();
@@ -145,7 +156,7 @@ std::vector<Sight> sightsOf(const Camera& camera) {
                  const std::optional<RayHit> hit = raycast(ray, mask);
                  if (!hit || hit->object != &object) return false;
                  if (marker) return clearUpTo(ray, hit->distance, camera);
-                 return drawnAt(ray, hit->distance, camera);
+                 return drawnAt(ray, hit->distance, object, camera);
              }});
     }
     for (Text* text : Text::roster()) {

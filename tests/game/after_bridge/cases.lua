@@ -67,7 +67,7 @@ function cases.the_way_back_works_from_the_middle_of_the_bridge()
   assert(get("cam.position.x") < -170)
   back_to("T_ToTheCrossroad")
   wait(1)
-  assert(math.abs(get("cam.position.x")) < 0.01)
+  assert(math.abs(get("cam.position.x") - get("WayPoint_ToTheCrossroad.position.x")) < 0.01)
 end
 
 -- The way to a place, with its last marker tapped before the walk that leads up to it has ended.
