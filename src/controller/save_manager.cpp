@@ -40,9 +40,9 @@ void saveFlags(SaveManager& pending) {
         if (pending.*row.flag && (!row.gate || pending.*row.gate)) store().setBool(row.key, true);
     }
     for (const Puzzle& row : allPuzzles()) {
-        const Saved& saved = row.saved;
-        if (!saved.field.empty() && savedFlag(row.key) && (!saved.gate || pending.*saved.gate)) {
-            store().setBool(saved.key, true);
+        for (std::size_t which = 0; which < row.saved.size(); ++which) {
+            const Saved& saved = row.saved[which];
+            if (savedFlag(row.key, which) && (!saved.gate || pending.*saved.gate)) store().setBool(saved.key, true);
         }
     }
     if (pending.saveDungeonObjects) pending.nurseryArrowUsed = false;

@@ -30,10 +30,6 @@ public:
     FIELD(bool, firstHouseDoorOpened);
     FIELD(bool, secondHouseDoorOpened);
     FIELD(bool, caveDoorsOpened);
-    FIELD(bool, firstHouseMazeCompleted);
-    FIELD(bool, secondHouseMazeCompleted);
-    FIELD(bool, laserActivationMazeCompleted);
-    FIELD(bool, laserActivationMazeLeftCompleted);
     FIELD(bool, redZipActivated);
     FIELD(bool, greenZipActivated);
     FIELD(bool, yellowZipActivated);
@@ -55,8 +51,6 @@ public:
 
     // These need no gate.
     FIELD(bool, lastScreenActivated);
-    FIELD(bool, leftEndPuzzleCompleted);
-    FIELD(bool, rightEndPuzzleCompleted);
     FIELD(bool, quendralLabDoorOpened);
     FIELD(bool, endRoomDoorOpened);
     FIELD(bool, storyTunnel2DoorOpened);
@@ -88,11 +82,11 @@ public:
 
 inline SaveManager& progress() { return instance<SaveManager>(); }
 
-/// The flag that the puzzle's row in aids/hints/puzzle_table.cpp declares on SaveManager. A puzzle whose row declares
-/// none is a reported fault.
-bool& savedFlag(std::string_view puzzleKey);
-/// That the store holds the puzzle as solved, under the key of its row.
-bool savedBefore(std::string_view puzzleKey);
+/// The flag that the puzzle's row in aids/hints/puzzle_table.cpp declares on SaveManager, the first of them unless
+/// `which` names another. A flag that the row does not declare is a reported fault.
+bool& savedFlag(std::string_view puzzleKey, std::size_t which = 0);
+/// That the store holds that flag of the puzzle as solved, under the key of its row.
+bool savedBefore(std::string_view puzzleKey, std::size_t which = 0);
 
 /// Where the next game scene puts the player.
 std::string checkpoint();

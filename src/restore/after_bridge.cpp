@@ -1,11 +1,8 @@
-// The houses, the laser, the crystals' charges and the cave's doors.
+// The laser, the crystals' charges and the cave's doors.
 #include "platform/storage/store.hpp"
 #include "puzzles/after_bridge/cave_doors.hpp"
 #include "puzzles/after_bridge/generators.hpp"
-#include "puzzles/after_bridge/house_door.hpp"
-#include "puzzles/after_bridge/houses_maze.hpp"
 #include "puzzles/after_bridge/moving_laser.hpp"
-#include "puzzles/after_bridge/sensor_panel.hpp"
 #include "restore/restore.hpp"
 
 namespace quendral {
@@ -23,13 +20,6 @@ const CheckpointEntry atTheMachine("AfterBridgeSave", [] { runLasers(true); });
 
 const RestoreEntry charges(RestorePhase::BaseWorld, "Base", restoreCharges);
 
-const RestoreEntry houses(RestorePhase::Doors, "Base", [] {
-    if (stored("FirstHouseDoorOpened")) houseDoor("First").showOpen();
-    if (stored("SecondHouseDoorOpened")) houseDoor("Second").showOpen();
-    if (stored("FirstHouseMazeCompleted")) firstHouseMaze().showSolved();
-    if (stored("SecondHouseMazeCompleted")) secondHouseMaze().showSolved();
-});
-
 /// Zero stands for a laser that was never moved; only a damaged save holds more than a thousand, or no number.
 bool isPose(const Vec3& stored) { return !samePoint(stored, {}) && glm::length(stored) < 1000; }
 
@@ -38,8 +28,6 @@ const RestoreEntry laser(RestorePhase::Doors, "Base", [] {
     const Vec3 rotation = store().getVector(rotationKey);
     if (isPose(position)) movingLaser().object().setLocalPosition(position);
     if (isPose(rotation)) movingLaser().laserRotation->setLocalEuler(rotation);
-    rightPanel().restore();
-    leftPanel().restore();
 });
 
 const RestoreEntry labAndCave(RestorePhase::Doors, "Base", [] {

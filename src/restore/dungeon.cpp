@@ -1,9 +1,7 @@
 // The descent's lift, the cabin and the nursery.
 #include "puzzles/dungeon/cabin.hpp"
 #include "puzzles/lifts/elevator_move.hpp"
-#include "puzzles/nursery/lights_maze.hpp"
 #include "puzzles/nursery/nursery_room.hpp"
-#include "puzzles/nursery/tree_controller.hpp"
 #include "restore/restore.hpp"
 
 namespace quendral {
@@ -28,11 +26,6 @@ const CheckpointEntry controlRoom("ControlRoomSave", [] { showCabinAt("T_Dungeon
 
 const RestoreEntry closedDescent(RestorePhase::BaseWorld, "Base", [] {
     if (stored("DungeonDescentElevatorDown")) showLiftAtFoot();
-});
-
-const RestoreEntry puzzles(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
-    if (stored("NurseryLightsMazeCompleted")) instance<LightsMaze>().showSolved(1);
-    if (stored("NurseryTreeMazeCompleted")) showTreeGrown();
 });
 
 // The cabin's lights come back as they were saved, although the burnt first ball gives the cabin no power.

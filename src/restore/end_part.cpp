@@ -23,11 +23,11 @@ const CheckpointEntry atDiamondMachine("DiamondMachine", [] {
 });
 
 void restoreRightPuzzle() {
-    if (stored("RightEndPuzzleCompleted")) instance<TheDiamondMachine>().RightEndPuzzleCompleted(Occasion::Restore);
+    if (savedBefore("RightEndPuzzle")) instance<TheDiamondMachine>().RightEndPuzzleCompleted(Occasion::Restore);
 }
 
 void restoreLeftPuzzle() {
-    if (!stored("LeftEndPuzzleCompleted")) return;
+    if (!savedBefore("LeftEndPuzzle")) return;
     auto& machine = instance<TheDiamondMachine>();
     machine.showLeftSolved();
     machine.LeftEndPuzzleCompleted(Occasion::Restore);

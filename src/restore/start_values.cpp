@@ -20,7 +20,7 @@ const RestoreEntry everywhere(RestorePhase::StartValues, {}, [] {
     startValue("SaveLight", "NoSaveLight");
     for (const StoredFlag& flag : storedFlags()) startValue(flag.key, false);
     for (const Puzzle& puzzle : allPuzzles()) {
-        if (!puzzle.saved.key.empty()) startValue(puzzle.saved.key, false);
+        for (const Saved& saved : puzzle.saved) startValue(saved.key, false);
     }
     for (const StoredPillar& pillar : storedPillars()) startValue(pillar.key, progress().*pillar.step);
     startValue("MusicMazeElectroBallLightsActivated", true);

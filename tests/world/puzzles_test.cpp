@@ -33,11 +33,35 @@ TEST_F(RealGame, DeclaresTheFlagsThatThePuzzlesRowsName) {
     for (const StoredFlag& flag : storedFlags()) EXPECT_TRUE(keys.insert(flag.key).second) << flag.key;
     for (const Puzzle& puzzle : allPuzzles()) {
         EXPECT_TRUE(puzzle.flag.empty() || hints().findField(puzzle.flag)) << puzzle.flag;
-        if (puzzle.saved.field.empty()) continue;
-        EXPECT_TRUE(progress().findField(puzzle.saved.field)) << puzzle.saved.field;
-        EXPECT_TRUE(keys.insert(puzzle.saved.key).second) << puzzle.saved.key;
-        savedFlag(puzzle.key) = true;
-        EXPECT_TRUE(progress().field<bool>(puzzle.saved.field)) << puzzle.saved.field;
+        for (std::size_t which = 0; which < puzzle.saved.size(); ++which) {
+            const Saved& saved = puzzle.saved[which];
+            EXPECT_TRUE(progress().findField(saved.field)) << saved.field;
+            EXPECT_TRUE(keys.insert(saved.key).second) << saved.key;
+            EXPECT_FALSE(progress().field<bool>(saved.field)) << saved.field;
+            savedFlag(puzzle.key, which) = true;
+            EXPECT_TRUE(progress().field<bool>(saved.field)) << saved.field;
+        }
+    }
+}
+
+// Asking for a flag that a row does not list is a fault, and writes none of the flags that follow it.
+TEST(PuzzleRows, RefuseAFlagThatTheRowDoesNotList) {
+    TemporaryFolder data;
+    std::vector<std::string> faults;
+    Engine game({.worldFolder = defaultWorldFolder(),
+                 .dataFolder = data.path(),
+                 .onFault = [&](const std::string& fault) { faults.push_back(fault); }});
+    game.loadSceneNow(1);
+    const std::pair<std::string_view, std::size_t> asked[] = {
+        {"FirstHouseLightsMaze", 2}, {"AfterBridgeGreenMaze", 0}, {"NoSuchMaze", 0}};
+    for (const auto& [key, which] : asked) {
+        faults.clear();
+        savedFlag(key, which) = true;
+        EXPECT_FALSE(savedBefore(key, which)) << key;
+        EXPECT_EQ(faults.size(), 2U) << key;
+    }
+    for (const Puzzle& puzzle : allPuzzles()) {
+        for (const Saved& saved : puzzle.saved) EXPECT_FALSE(progress().field<bool>(saved.field)) << saved.field;
     }
 }
 

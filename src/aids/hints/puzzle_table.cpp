@@ -17,9 +17,9 @@ const std::vector<Puzzle>& allPuzzles() {
          .flight = {.targets = {{"hintyDiamondReplaceMazeTarget"}}, .tolerance = 2}},
         {.key = "CrossroadLabMaze",
          .flag = "crossroadLabMazeCompleted",
-         .saved = {.field = "labEnterMazeCompleted",
-                   .key = "LabEnterMazeCompleted",
-                   .gate = &SaveManager::saveStartOrCrossroadObjects},
+         .saved = {{.field = "labEnterMazeCompleted",
+                    .key = "LabEnterMazeCompleted",
+                    .gate = &SaveManager::saveStartOrCrossroadObjects}},
          .silentOnceSolved = true,
          .hint = {.pictures = "crossroadLabMaze", .fontSize = 32.51},
          .flight = {.targets = {{"hintyLabEnterMazeTarget"}}, .tolerance = 2}},
@@ -31,14 +31,20 @@ const std::vector<Puzzle>& allPuzzles() {
         {.key = "TempleElevatorMaze", .kept = Kept::Nothing, .hint = {.pictures = "templeElevator", .fontSize = 25.51}},
         {.key = "TempleRoofMaze",
          .flag = "templeRoofMazeCompleted",
-         .saved = {.field = "templeLaserMazeCompleted",
-                   .key = "TempleLaserMazeCompleted",
-                   .gate = &SaveManager::saveStartOrCrossroadObjects},
+         .saved = {{.field = "templeLaserMazeCompleted",
+                    .key = "TempleLaserMazeCompleted",
+                    .gate = &SaveManager::saveStartOrCrossroadObjects}},
          .silentOnceSolved = true,
          .hint = {.pictures = "templeRoof", .fontSize = 25},
          .flight = {.targets = {{"hintyTempleRoofMazeTarget"}}, .tolerance = 2}},
         {.key = "FirstHouseLightsMaze",
          .flag = "afterBridgeFirstLightsMazeCompleted",
+         .saved = {{.field = "firstHouseMazeCompleted",
+                    .key = "FirstHouseMazeCompleted",
+                    .gate = &SaveManager::saveAfterBridgeOrInCaveObjects},
+                   {.field = "secondHouseMazeCompleted",
+                    .key = "SecondHouseMazeCompleted",
+                    .gate = &SaveManager::saveAfterBridgeOrInCaveObjects}},
          .silentOnceSolved = true,
          .hint = {.pictures = "firstHouseLights", .fontSize = 30},
          .flight = {.targets = {{"hintyAfterBridgeHouseMazeTarget1", {"T_FirstHouseHint", "T_FirstHouseMaze"}},
@@ -51,6 +57,12 @@ const std::vector<Puzzle>& allPuzzles() {
          .flight = {.targets = {{"afterBridgeGreenMazeTarget"}}, .tolerance = 2}},
         {.key = "AfterBridgeLasersMaze",
          .flag = "afterBridgeLasersMazeCompleted",
+         .saved = {{.field = "laserActivationMazeCompleted",
+                    .key = "LaserActivationMazeCompleted",
+                    .gate = &SaveManager::saveAfterBridgeOrInCaveObjects},
+                   {.field = "laserActivationMazeLeftCompleted",
+                    .key = "LaserActivationMazeLeftCompleted",
+                    .gate = &SaveManager::saveAfterBridgeOrInCaveObjects}},
          .hint = {.pictures = "afterBridgeLasers", .fontSize = 23},
          .flight = {.targets = {{"afterBridgeLasersMazeTarget1", "T_RedPower"},
                                 {"afterBridgeLasersMazeTarget2", "T_YellowPower"},
@@ -63,9 +75,9 @@ const std::vector<Puzzle>& allPuzzles() {
          .hint = {.pictures = "afterBridgeGenerator", .fontSize = 21}},
         {.key = "RedDiamondMaze",
          .flag = "redDiamondMazeCompleted",
-         .saved = {.field = "pickaxeMazeCompleted",
-                   .key = "PickaxeMazeCompleted",
-                   .gate = &SaveManager::saveMountainCaveObjects},
+         .saved = {{.field = "pickaxeMazeCompleted",
+                    .key = "PickaxeMazeCompleted",
+                    .gate = &SaveManager::saveMountainCaveObjects}},
          .hint = {.pictures = "redDiamond", .fontSize = 25},
          .flight = {.targets = {{"redDiamondMazeTarget"}}, .tolerance = 2}},
         {.key = "MountainCaveDoorMaze",
@@ -73,21 +85,21 @@ const std::vector<Puzzle>& allPuzzles() {
          .hint = {.pictures = "mountainCaveDoor", .fontSize = 24}},
         {.key = "FirstMinigameMaze",
          .flag = "firstMinigameMazeCompleted",
-         .saved = {.field = "firstMinigameCompleted",
-                   .key = "FirstMinigameCompleted",
-                   .gate = &SaveManager::saveMountainCaveObjects},
+         .saved = {{.field = "firstMinigameCompleted",
+                    .key = "FirstMinigameCompleted",
+                    .gate = &SaveManager::saveMountainCaveObjects}},
          .flight = {.targets = {{"firstMinigameMazeTarget"}}, .tolerance = 2}},
         {.key = "SecondMinigameMaze",
          .flag = "secondMinigameMazeCompleted",
-         .saved = {.field = "secondMinigameCompleted",
-                   .key = "SecondMinigameCompleted",
-                   .gate = &SaveManager::saveMountainCaveObjects},
+         .saved = {{.field = "secondMinigameCompleted",
+                    .key = "SecondMinigameCompleted",
+                    .gate = &SaveManager::saveMountainCaveObjects}},
          .flight = {.targets = {{"secondMinigameMazeTarget"}}, .tolerance = 2}},
         {.key = "ThirdMinigameMaze",
          .flag = "thirdMinigameMazeCompleted",
-         .saved = {.field = "thirdMinigameCompleted",
-                   .key = "ThirdMinigameCompleted",
-                   .gate = &SaveManager::saveMountainCaveObjects},
+         .saved = {{.field = "thirdMinigameCompleted",
+                    .key = "ThirdMinigameCompleted",
+                    .gate = &SaveManager::saveMountainCaveObjects}},
          .flight = {.targets = {{"thirdMinigameMazeTarget"}}, .tolerance = 2}},
         {.key = "MusicMaze", .kept = Kept::Nothing, .hint = {.pictures = "music", .fontSize = 29}},
         {.key = "DungeonElevatorMaze",
@@ -100,16 +112,16 @@ const std::vector<Puzzle>& allPuzzles() {
          .flight = {.targets = {{"nurseryLadderMazeTarget"}}}},
         {.key = "NurseryLightsMaze",
          .flag = "nurseryLightsMazeCompleted",
-         .saved = {.field = "nurseryLightsMazeCompleted",
-                   .key = "NurseryLightsMazeCompleted",
-                   .gate = &SaveManager::saveDungeonObjects},
+         .saved = {{.field = "nurseryLightsMazeCompleted",
+                    .key = "NurseryLightsMazeCompleted",
+                    .gate = &SaveManager::saveDungeonObjects}},
          .hint = {.pictures = "nurseryLights", .fontSize = 30},
          .flight = {.targets = {{"nurseryLightsMazeTarget"}}}},
         {.key = "NurseryTreeMaze",
          .flag = "nurseryTreeMazeCompleted",
-         .saved = {.field = "nurseryTreeMazeCompleted",
-                   .key = "NurseryTreeMazeCompleted",
-                   .gate = &SaveManager::saveDungeonObjects},
+         .saved = {{.field = "nurseryTreeMazeCompleted",
+                    .key = "NurseryTreeMazeCompleted",
+                    .gate = &SaveManager::saveDungeonObjects}},
          .hint = {.pictures = "nurseryTree", .fontSize = 30},
          .flight = {.targets = {{"nurseryTreeMazeTarget1", "T_NurseryTreeController"},
                                 {"nurseryTreeMazeTarget2", "T_NurseryTreeBridge"}}}},
@@ -120,24 +132,24 @@ const std::vector<Puzzle>& allPuzzles() {
                                 {"greenDiamondMazeTarget2", "T_GreenDiamondLocation"}}}},
         {.key = "PanningMaze",
          .flag = "panningMazeCompleted",
-         .saved = {.field = "soundMazeCompleted",
-                   .key = "SoundMazeCompleted",
-                   .gate = &SaveManager::saveDungeonObjects},
+         .saved = {{.field = "soundMazeCompleted",
+                    .key = "SoundMazeCompleted",
+                    .gate = &SaveManager::saveDungeonObjects}},
          .hint = {.pictures = "panning", .fontSize = 24},
          .flight = {.targets = {{"panningMazeTarget1", "T_ControlRoomSpeakers"},
                                 {"panningMazeTarget2", "T_ControlRoomSoundMaze"}}}},
         {.key = "ScanMachineMaze",
          .flag = "scanMachineMazeCompleted",
-         .saved = {.field = "scannerMachineMazeCompleted",
-                   .key = "ScannerMachineMazeCompleted",
-                   .gate = &SaveManager::saveDungeonObjects},
+         .saved = {{.field = "scannerMachineMazeCompleted",
+                    .key = "ScannerMachineMazeCompleted",
+                    .gate = &SaveManager::saveDungeonObjects}},
          .hint = {.pictures = "scanMachine", .fontSize = 23},
          .flight = {.targets = {{"scanMachineMazeTarget"}}}},
         {.key = "SymbolsMaze",
          .flag = "symbolsMazeCompleted",
-         .saved = {.field = "symbolMazeCompleted",
-                   .key = "SymbolMazeCompleted",
-                   .gate = &SaveManager::saveDungeonObjects},
+         .saved = {{.field = "symbolMazeCompleted",
+                    .key = "SymbolMazeCompleted",
+                    .gate = &SaveManager::saveDungeonObjects}},
          .hint = {.pictures = "Symbols", .fontSize = 24.5},
          .flight = {.targets = {{"symbolsMazeTarget1", "T_ControlRoomSymbolOne"},
                                 {"symbolsMazeTarget2", "T_ControlRoomSymbolTwo"},
@@ -146,9 +158,9 @@ const std::vector<Puzzle>& allPuzzles() {
                                 {"symbolsMazeTarget5", "T_ControlRoomSwitcher"}}}},
         {.key = "SymbolsRiddleMaze",
          .flag = "symbolsRiddleMazeCompleted",
-         .saved = {.field = "controlRoomMazeCompleted",
-                   .key = "ControlRoomMazeCompleted",
-                   .gate = &SaveManager::saveDungeonObjects},
+         .saved = {{.field = "controlRoomMazeCompleted",
+                    .key = "ControlRoomMazeCompleted",
+                    .gate = &SaveManager::saveDungeonObjects}},
          .hint = {.pictures = "symbolsRiddle", .fontSize = 30, .face = "hintyCreepyFace"},
          .flight = {.targets = {{"symbolsRiddleMazeTarget1", "T_ControlRoomLeftMaze"},
                                 {"symbolsRiddleMazeTarget2", "T_ControlRoomRightMaze"},
@@ -179,7 +191,7 @@ const std::vector<Puzzle>& allPuzzles() {
                     .tolerance = 1.5}},
         {.key = "PortalsElevatorExitMaze",
          .flag = "portalsElevatorExitMazeCompleted",
-         .saved = {.field = "portalsExitElevatorCompleted", .key = "PortalsExitElevatorCompleted"},
+         .saved = {{.field = "portalsExitElevatorCompleted", .key = "PortalsExitElevatorCompleted"}},
          .hint = {.pictures = "portalsElevatorExit", .fontSize = 19, .russianFontSize = 17},
          .flight = {.targets = {{"portalsElevatorExitMazeTarget"}}}},
         {.key = "NatureZonePillarsMaze",
@@ -187,7 +199,7 @@ const std::vector<Puzzle>& allPuzzles() {
          .hint = {.pictures = "natureZonePillars", .fontSize = 19, .russianFontSize = 16}},
         {.key = "NatureZonePlantMaze",
          .flag = "natureZonePlantMazeCompleted",
-         .saved = {.field = "natureZoneLaserMazeCompleted", .key = "NatureZoneLaserMazeCompleted"},
+         .saved = {{.field = "natureZoneLaserMazeCompleted", .key = "NatureZoneLaserMazeCompleted"}},
          .hint = {.pictures = "natureZonePlant", .fontSize = 27},
          .flight = {.targets = {{"natureZonePlantMazeTarget"}}}},
         {.key = "NatureZoneActivatorMaze",
@@ -196,11 +208,11 @@ const std::vector<Puzzle>& allPuzzles() {
          .hint = {.pictures = "natureZoneActivator", .fontSize = 27}},
         {.key = "WinterZoneTiming1Maze",
          .flag = "winterZoneTiming1MazeCompleted",
-         .saved = {.field = "winterZoneTiming1Completed", .key = "WinterZoneTiming1MazeCompleted"},
+         .saved = {{.field = "winterZoneTiming1Completed", .key = "WinterZoneTiming1MazeCompleted"}},
          .flight = {.targets = {{"winterZoneTiming1MazeTarget"}}}},
         {.key = "WinterZoneTiming2Maze",
          .flag = "winterZoneTiming2MazeCompleted",
-         .saved = {.field = "winterZoneTiming2Completed", .key = "WinterZoneTiming2MazeCompleted"},
+         .saved = {{.field = "winterZoneTiming2Completed", .key = "WinterZoneTiming2MazeCompleted"}},
          .flight = {.targets = {{"winterZoneTiming2MazeTarget"}}}},
         {.key = "WinterZoneSwitchesMaze",
          .kept = Kept::Nothing,
@@ -213,24 +225,31 @@ const std::vector<Puzzle>& allPuzzles() {
         {.key = "SeasonMachineMaze", .hint = {.pictures = "seasonMachine", .fontSize = 15}},
         {.key = "NatureSeason1Maze",
          .flag = "natureSeason1MazeCompleted",
-         .saved = {.field = "natureSeason1Completed", .key = "NatureSeason1Completed"},
+         .saved = {{.field = "natureSeason1Completed", .key = "NatureSeason1Completed"}},
          .hint = {.pictures = "natureSeason1", .fontSize = 24},
          .flight = {.targets = {{"natureSeason1MazeTarget"}}}},
         {.key = "NatureSeason2Maze",
          .flag = "natureSeason2MazeCompleted",
-         .saved = {.field = "natureSeason2Completed", .key = "NatureSeason2Completed"},
+         .saved = {{.field = "natureSeason2Completed", .key = "NatureSeason2Completed"}},
          .hint = {.pictures = "natureSeason2", .fontSize = 22},
          .flight = {.targets = {{"natureSeason2MazeTarget"}}}},
         {.key = "WinterSeason1Maze",
          .flag = "winterSeason1MazeCompleted",
-         .saved = {.field = "winterSeason1Completed", .key = "WinterSeason1Completed"},
+         .saved = {{.field = "winterSeason1Completed", .key = "WinterSeason1Completed"}},
          .hint = {.pictures = "winterSeason1", .fontSize = 22},
          .flight = {.targets = {{"winterSeason1MazeTarget"}}}},
         {.key = "WinterSeason2Maze",
          .flag = "winterSeason2MazeCompleted",
-         .saved = {.field = "winterSeason2Completed", .key = "WinterSeason2Completed"},
+         .saved = {{.field = "winterSeason2Completed", .key = "WinterSeason2Completed"}},
          .hint = {.pictures = "winterSeason2", .fontSize = 24},
          .flight = {.targets = {{"winterSeason2MazeTarget"}}}},
+        // The drone knows nothing of the end room's two puzzles.
+        {.key = "LeftEndPuzzle",
+         .saved = {{.field = "leftEndPuzzleCompleted", .key = "LeftEndPuzzleCompleted"}},
+         .kept = Kept::Nothing},
+        {.key = "RightEndPuzzle",
+         .saved = {{.field = "rightEndPuzzleCompleted", .key = "RightEndPuzzleCompleted"}},
+         .kept = Kept::Nothing},
     };
     return puzzles;
 }
@@ -239,32 +258,44 @@ namespace {
 
 class SavedPuzzles : public Extension {
 public:
-    std::unique_ptr<bool[]> flags = std::make_unique<bool[]>(allPuzzles().size());
+    std::vector<std::size_t> firstOfRow;  ///< Where each row's flags begin in `flags`.
+    std::unique_ptr<bool[]> flags;
 
     SavedPuzzles() {
+        std::size_t count = 0;
         for (const Puzzle& row : allPuzzles()) {
-            if (!row.saved.field.empty()) declare(std::string(row.saved.field), flags[&row - allPuzzles().data()]);
+            firstOfRow.push_back(count);
+            count += row.saved.size();
+        }
+        flags = std::make_unique<bool[]>(count);
+        for (const Puzzle& row : allPuzzles()) {
+            for (std::size_t which = 0; which < row.saved.size(); ++which) {
+                declare(std::string(row.saved[which].field), flag(row, which));
+            }
         }
     }
+
+    bool& flag(const Puzzle& row, std::size_t which) { return flags[firstOfRow[&row - allPuzzles().data()] + which]; }
 };
+
+const Saved* savedOf(std::string_view key, std::size_t which) {
+    const Puzzle* row = findPuzzle(key);
+    if (row && which < row->saved.size()) return &row->saved[which];
+    reportFault("the puzzle '" + std::string(key) + "' keeps no flag " + std::to_string(which) + " of SaveManager");
+    return nullptr;
+}
 
 }  // namespace
 
-bool savedBefore(std::string_view key) {
-    const Puzzle* row = findPuzzle(key);
-    if (!row || row->saved.key.empty())
-        reportFault("the puzzle '" + std::string(key) + "' keeps no flag of SaveManager");
-    return row && !row->saved.key.empty() && store().getBool(row->saved.key);
+bool savedBefore(std::string_view key, std::size_t which) {
+    const Saved* saved = savedOf(key, which);
+    return saved && store().getBool(saved->key);
 }
 
-bool& savedFlag(std::string_view key) {
+bool& savedFlag(std::string_view key, std::size_t which) {
     static bool standIn = false;
-    const Puzzle* row = findPuzzle(key);
-    if (!row || row->saved.field.empty()) {
-        reportFault("the puzzle '" + std::string(key) + "' keeps no flag of SaveManager");
-        return standIn = false;
-    }
-    return progress().extension<SavedPuzzles>().flags[row - allPuzzles().data()];
+    if (!savedOf(key, which)) return standIn = false;
+    return progress().extension<SavedPuzzles>().flag(*findPuzzle(key), which);
 }
 
 EXTEND(SaveManager) { type.extension<SavedPuzzles>(); }

@@ -29,8 +29,8 @@ struct DroneFlight {
     Names alsoSolves;
 };
 
-/// The flag that play sets once the puzzle is solved, a field of SaveManager under that name. SaveAll stores it as true
-/// under `key` while its gate, the field that heads its area's group, is set too.
+/// A flag that play sets once the puzzle, or a part of it, is solved, a field of SaveManager under that name. SaveAll
+/// stores it as true under `key` while its gate, the field that heads its area's group, is set too.
 struct Saved {
     std::string_view field;
     std::string_view key;
@@ -39,8 +39,8 @@ struct Saved {
 
 struct Puzzle {
     std::string_view key;
-    std::string_view flag;  ///< The field of HintManager that holds that it is solved; none for none.
-    Saved saved;            ///< None for a puzzle whose state is stored otherwise.
+    std::string_view flag;     ///< The field of HintManager that holds that it is solved; none for none.
+    std::vector<Saved> saved;  ///< Reached by their places with savedFlag(); none for a puzzle stored otherwise.
     Kept kept = Kept::Both;
     bool silentOnceSolved = false;  ///< The drone has no signal then, even while it is the current puzzle.
     Hint hint;

@@ -9,6 +9,7 @@
 #include "platform/scene/classes.hpp"
 #include "platform/ui/input.hpp"
 #include "puzzles/after_bridge/after_bridge.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -76,6 +77,13 @@ void takeHoldOfDoor() {
 
 const AreaEntry doors([] {
     return Area{.scenes = "Base", .zone = "AfterBridge", .otherTaps = tapCorner, .everyFrame = takeHoldOfDoor};
+});
+
+// Before the screens inside, which houses_maze.cpp shows solved.
+const RestoreEntry restored(RestorePhase::Doors, "Base", [] {
+    for (const std::string house : houses) {
+        if (stored(house + "HouseDoorOpened")) houseDoor(house).showOpen();
+    }
 });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "controller/save_manager.hpp"
 #include "dispatcher/buttons.hpp"
 #include "platform/scene/classes.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -64,8 +65,7 @@ std::span<const Slot> answerOf(const HousesMaze& house) {
 
 /// The laser depends on the first house, so the drone goes on helping until that one is solved.
 void recordSolved(HousesMaze& house) {
-    house.completed = progress().saveAfterBridgeOrInCaveObjects = true;
-    (house.second ? progress().secondHouseMazeCompleted : progress().firstHouseMazeCompleted) = true;
+    house.completed = progress().saveAfterBridgeOrInCaveObjects = savedFlag(puzzleKey, house.second) = true;
     if (firstHouseMaze().completed) markSolved(puzzleKey);
     leavePuzzle();
 }
@@ -85,6 +85,12 @@ void tapColour(const Tap& tap) {
 }
 
 const AreaEntry screens([] { return Area{.scenes = "Base", .zone = "AfterBridge", .otherTaps = tapColour}; });
+
+// After their doors, which house_door.cpp opens.
+const RestoreEntry restored(RestorePhase::Doors, "Base", [] {
+    if (savedBefore(puzzleKey, 0)) firstHouseMaze().showSolved();
+    if (savedBefore(puzzleKey, 1)) secondHouseMaze().showSolved();
+});
 
 const QuickSolutionEntry bothHouses(puzzleKey, [] {
     for (HousesMaze* house : {&firstHouseMaze(), &secondHouseMaze()}) {

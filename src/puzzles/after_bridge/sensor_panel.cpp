@@ -5,6 +5,7 @@
 #include "platform/scene/classes.hpp"
 #include "platform/storage/store.hpp"
 #include "puzzles/after_bridge/houses_maze.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -21,8 +22,7 @@ constexpr SensorPanel::Layout rightLayout{
         "..#####.",
     .sound = "afterBridgeLeftLaserMazeAudioSource",
     .sensorKey = "ShouldSensorActivate",
-    .completedKey = "LaserActivationMazeCompleted",
-    .completedFlag = &SaveManager::laserActivationMazeCompleted,
+    .saved = 0,
 };
 
 constexpr SensorPanel::Layout leftLayout{
@@ -34,8 +34,7 @@ constexpr SensorPanel::Layout leftLayout{
         "..#??",
     .sound = "afterBridgeLaserMazeAudioSource",
     .sensorKey = "ShouldSensorActivateLeft",
-    .completedKey = "LaserActivationMazeLeftCompleted",
-    .completedFlag = &SaveManager::laserActivationMazeLeftCompleted,
+    .saved = 1,
 };
 
 void pressReset() {
@@ -64,6 +63,11 @@ const QuickSolutionEntry bothPanels(puzzleKey, [] {
 const SaveEntry sensors(SaveStep::AfterBridge, "Base", [] {
     rightPanel().save();
     leftPanel().save();
+});
+
+const RestoreEntry restored(RestorePhase::Doors, "Base", [] {
+    rightPanel().restore();
+    leftPanel().restore();
 });
 
 }  // namespace
@@ -108,7 +112,7 @@ void SensorPanel::update() {
 }
 
 void SensorPanel::recordSolved() {
-    completed = progress().*layout->completedFlag = progress().saveAfterBridgeOrInCaveObjects = true;
+    completed = savedFlag(puzzleKey, layout->saved) = progress().saveAfterBridgeOrInCaveObjects = true;
     hints().afterBridgeLaserMazeProgress = rightPanel().completed + leftPanel().completed;
     if (hints().afterBridgeLaserMazeProgress == 2) markSolved(puzzleKey);
 }
@@ -124,7 +128,7 @@ void SensorPanel::save() const {
 }
 
 void SensorPanel::restore() {
-    completed = store().getBool(layout->completedKey);
+    completed = savedBefore(puzzleKey, layout->saved);
     for (std::size_t sensor = 0; sensor < layout->pattern.size(); ++sensor) {
         light(sensor, store().getBool(keyOf(sensor)));
     }

@@ -13,8 +13,7 @@ public:
         std::string_view pattern;  ///< For each sensor: '#' lit, '.' dark, '?' either.
         std::string_view sound;
         std::string_view sensorKey;  ///< Followed by the sensor's index.
-        std::string_view completedKey;
-        bool SaveManager::*completedFlag;
+        std::size_t saved;           ///< Which of its puzzle's saved flags is its own.
     };
     const Layout* layout = nullptr;
 

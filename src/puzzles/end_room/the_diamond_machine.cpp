@@ -92,12 +92,12 @@ void TheDiamondMachine::confirm() {
 }
 
 void TheDiamondMachine::LeftEndPuzzleCompleted(Occasion occasion) {
-    leftEndPuzzleCompleted = progress().leftEndPuzzleCompleted = true;
+    leftEndPuzzleCompleted = savedFlag("LeftEndPuzzle") = true;
     startSideGenerator(*sideGeneratorLeftAnim, occasion);
 }
 
 void TheDiamondMachine::RightEndPuzzleCompleted(Occasion occasion) {
-    rightEndPuzzleCompleted = progress().rightEndPuzzleCompleted = true;
+    rightEndPuzzleCompleted = savedFlag("RightEndPuzzle") = true;
     startSideGenerator(*sideGeneratorRightAnim, occasion);
 }
 

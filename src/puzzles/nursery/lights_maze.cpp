@@ -6,6 +6,7 @@
 #include "controller/save_manager.hpp"
 #include "dispatcher/buttons.hpp"
 #include "platform/scene/classes.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -27,6 +28,10 @@ const std::vector<std::string_view>& sequenceOf(int level) {
 LightsMaze& maze() { return instance<LightsMaze>(); }
 
 const QuickSolutionEntry quickSolution("NurseryLightsMaze", [] { maze().complete(); });
+
+const RestoreEntry restored(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
+    if (savedBefore("NurseryLightsMaze")) maze().showSolved(1);
+});
 
 const AreaEntry console([] {
     Area area{.scenes = "FirstDungeon", .zone = "Dungeon"};

@@ -11,6 +11,7 @@
 #include "puzzles/nursery/nursery_room.hpp"
 #include "puzzles/nursery/tree_sound.hpp"
 #include "puzzles/trigger_sensor.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 namespace {
@@ -86,6 +87,10 @@ void solveQuickly() {
 }
 
 const QuickSolutionEntry quickSolution("NurseryTreeMaze", solveQuickly, arrowIsOut);
+
+const RestoreEntry restored(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
+    if (savedBefore("NurseryTreeMaze")) showTreeGrown();
+});
 
 const SensorRule stages("Dungeon", [](std::string_view entered) {
     for (int stage = 0; stage <= grownStage; ++stage) {
