@@ -33,7 +33,8 @@ enum class Pattern {
     Beam,
     Clouds,
     Stars,
-    Shadow
+    Shadow,
+    Verge
 };
 
 /// Maps a vector property to a place on a screen, which runs from (0, 0) at the bottom left to (1, 1).

@@ -148,18 +148,21 @@ Vec2 beam(Vec2 p) {
     return {0.8 + 0.2 * smoothstep(0.35, 0.0, aside), std::pow(smoothstep(0.99, 0.1, aside), 1.5)};
 }
 
+/// Solid across the middle, fading out over the outer fifth on either side: a worn edge laid on the ground.
+Vec2 verge(Vec2 p) { return {0.7, smoothstep(1.0, 0.6, 2 * std::abs(p.x - 0.5))}; }
+
 Vec2 clouds(Vec2 p) {
     const double density = layered(p, {5, 5}, 5, 0.5);
     return {1 - 0.5 * smoothstep(0.15, 0.6, density), 0.9 * smoothstep(0.0, 0.36, density)};
 }
 
 /// In the order of Pattern.
-constexpr std::array<PatternStyle, 24> styles{{
+constexpr std::array<PatternStyle, 25> styles{{
     {plain, 1, false},   {grass, 14, true},   {rock, 16, true},   {sand, 14, true},   {snow, 18, true},
     {planks, 8, false},  {bricks, 10, false}, {tiles, 14, false}, {panels, 9, false}, {grid, 8, false},
     {stripes, 5, false}, {leaves, 9, false},  {bark, 6, false},   {metal, 6, false},  {lava, 14, true},
     {water, 20, true},   {field, 6, false},   {swirl, 0, false},  {halo, 0, false},   {smoke, 0, false},
-    {beam, 0, false},    {clouds, 60, false}, {plain, 1, false},  {shadow, 0, false},
+    {beam, 0, false},    {clouds, 60, false}, {plain, 1, false},  {shadow, 0, false}, {verge, 0, false},
 }};
 
 }  // namespace
