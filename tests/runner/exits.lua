@@ -3,13 +3,12 @@ local checks = require "support.checks"
 
 local function quoted(text) return "'" .. text:gsub("'", [['\'']]) .. "'" end
 
-local support = arg[0]:gsub("exits.lua$", "?.lua;")
-
-local function run(options, source)
+local function run(options, source, arguments)
   local script = os.tmpname()
   assert(io.open(script, "w")):write(source):close()
   local world = quoted((arg[0]:gsub("exits.lua$", "world")))
-  local process = io.popen(("%s --world %s %s %s one --two 2>&1"):format(quoted(arg[-1]), world, options, script))
+  local process = io.popen(("%s --world %s %s %s %s 2>&1"):format(quoted(arg[-1]), world, options, script,
+    arguments or "one --two"))
   local output = process:read "a"
   local succeeded = process:close()
   os.remove(script)
@@ -20,26 +19,36 @@ end
 local compiled = os.tmpname()
 assert(io.open(compiled .. ".lua", "wb")):write(string.dump(function() return io end)):close()
 
+-- What the escapes reach for, in a folder of their own.
+local outside = os.tmpname()
+assert(os.remove(outside) and os.execute("mkdir " .. quoted(outside)))
+for file, text in pairs { ["secret.lua"] = 'KEY = "value"\n', remove = "", rename = "" } do
+  assert(io.open(outside .. "/" .. file, "w")):write(text):close()
+end
+local escapes = "require 'runner.support.escapes'"
+
 for _, case in ipairs {
   { "", "launch()\ncall('RotateCam.Stumble')", false, ":2: call: fault in the game: .*unbound.*scene Main Menu" },
   { "", "launch() pcall(call, 'RotateCam.Stumble')", false, "went on after a fault" },
   { "", "launch(", false, ":1: " },
-  { "--taps-only", "print(set, store, call, load_scene, arg[2])", true, "^nil\tnil\tnil\tnil\t%-%-two" },
-  { "--taps-only", ("package.path = %q .. package.path require 'support.escapes'"):format(support), true, "closed" },
+  { "--taps-only", "print(arg[1], arg[2])", true, "^one\t%-%-two" },
+  { "--taps-only", escapes, true, "^closed\n$", "closed " .. quoted(outside) },
+  { "", escapes, true, "^open\n$", "open " .. quoted(outside) },
   -- A command is known by its function, so changing what it holds changes nothing.
   { "", "launch() debug.setupvalue(get, 1, 21) tap('Ahead') print(get('RotateCam.lastCollider'), debug.getupvalue(get, 1))",
     true, "^Ahead\t\t21" },
-  { "--taps-only", ("package.path = %q print(pcall(require, 'x'))"):format(compiled .. ".lua"), true,
-    "^false\t.*binary chunk" },
+  { "--taps-only", ("print(pcall(require, %q))"):format(compiled:match "[^/]*$"), true, "^false\t.*binary chunk" },
   { '--data ""', "launch()", false, "an empty name is no folder" },
   { "--timing", "launch() wait(2)", true, "game_seconds: 2.02.*step_p99_ms: " },
 } do
-  local succeeded, output = run(case[1], case[2])
+  local succeeded, output = run(case[1], case[2], case[5])
   assert(output:find(case[4]), output)
   checks.equal(succeeded, case[3])
 end
 os.remove(compiled)
 assert(os.remove(compiled .. ".lua"))
+for _, file in ipairs { "secret.lua", "renamed" } do assert(os.remove(outside .. "/" .. file)) end
+assert(os.remove(outside))
 
 local shots = os.tmpname()
 os.remove(shots)

@@ -98,18 +98,15 @@ int loadText(lua_State* lua) {
     return lua_gettop(lua);
 }
 
-/// Looks for a module along `package.path` as Lua's own searcher does, but loads text alone.
+/// Looks for a module in the scripts' own folders, whatever `package.path` says, and loads text alone.
 int searchText(lua_State* lua) {
     std::string name = luaL_checkstring(lua, 1);
     std::ranges::replace(name, '.', '/');
-    lua_getglobal(lua, LUA_LOADLIBNAME);
-    lua_getfield(lua, -1, "path");
-    const std::string path = luaL_optstring(lua, -1, "");
-    lua_pop(lua, 2);
+    const std::string folders = lua_tostring(lua, lua_upvalueindex(1));
     std::string tried;
-    for (std::size_t start = 0; start <= path.size();) {
-        const std::size_t end = std::min(path.find(';', start), path.size());
-        std::string file = path.substr(start, end - start);
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(';', start), folders.size());
+        std::string file = folders.substr(start, end - start);
         start = end + 1;
         if (file.empty()) continue;
         for (std::size_t mark = file.find('?'); mark != std::string::npos; mark = file.find('?', mark + name.size())) {
@@ -137,9 +134,15 @@ void removeFields(lua_State* lua, const char* table, std::initializer_list<const
     lua_pop(lua, 1);
 }
 
+/// Where `require` looks: beside the script, then among the tests.
+std::string moduleFolders(const std::string& script) {
+    const std::filesystem::path beside = std::filesystem::path(script).parent_path();
+    return (beside / "?.lua;").string() + projectFolder() + "/tests/?.lua";
+}
+
 /// Under --taps-only a script reaches the game only through the commands: no files, no processes, no C modules and
-/// no debug library, while `require` still finds Lua modules.
-void openSafeLibraries(lua_State* lua) {
+/// no debug library, while `require` still finds the scripts' own modules.
+void openSafeLibraries(lua_State* lua, const std::string& script) {
     static constexpr std::pair<const char*, lua_CFunction> libraries[] = {
         {LUA_GNAME, luaopen_base},       {LUA_LOADLIBNAME, luaopen_package}, {LUA_COLIBNAME, luaopen_coroutine},
         {LUA_TABLIBNAME, luaopen_table}, {LUA_OSLIBNAME, luaopen_os},        {LUA_STRLIBNAME, luaopen_string},
@@ -152,7 +155,7 @@ void openSafeLibraries(lua_State* lua) {
     removeFields(lua, LUA_GNAME, {"dofile", "loadfile"});
     removeFields(lua, LUA_OSLIBNAME, {"execute", "exit", "getenv", "remove", "rename", "setlocale", "tmpname"});
     removeFields(lua, LUA_STRLIBNAME, {"dump"});
-    removeFields(lua, LUA_LOADLIBNAME, {"loadlib", "cpath"});
+    removeFields(lua, LUA_LOADLIBNAME, {"loadlib", "cpath", "searchpath"});
 
     lua_getglobal(lua, LUA_GNAME);
     lua_getfield(lua, -1, "load");
@@ -160,11 +163,12 @@ void openSafeLibraries(lua_State* lua) {
     lua_setfield(lua, -2, "load");
     lua_pop(lua, 1);
 
-    // The searcher of preloaded modules stays; that of Lua files gives way to one of text alone, and those of C
-    // modules go.
+    // The searcher of preloaded modules stays; that of Lua files gives way to one of text in the scripts' folders
+    // alone, and those of C modules go.
     lua_getglobal(lua, LUA_LOADLIBNAME);
     lua_getfield(lua, -1, "searchers");
-    lua_pushcfunction(lua, searchText);
+    pushValue(lua, moduleFolders(script));
+    lua_pushcclosure(lua, searchText, 1);
     lua_rawseti(lua, -2, 2);
     for (lua_Integer searcher = luaL_len(lua, -1); searcher > 2; --searcher) {
         lua_pushnil(lua);
@@ -183,10 +187,9 @@ void offerArguments(lua_State* lua, const PlaytestOptions& options) {
 }
 
 void offerModules(lua_State* lua, const std::string& script) {
-    const std::filesystem::path beside = std::filesystem::path(script).parent_path();
     lua_getglobal(lua, "package");
     lua_getfield(lua, -1, "path");
-    pushValue(lua, (beside / "?.lua;").string() + projectFolder() + "/tests/?.lua;" + lua_tostring(lua, -1));
+    pushValue(lua, moduleFolders(script) + ";" + lua_tostring(lua, -1));
     lua_setfield(lua, -3, "path");
     lua_pop(lua, 2);
 }
@@ -199,7 +202,7 @@ std::optional<std::string> runScript(Session& session) {
     lua_State* lua = owner.get();
     *static_cast<Session**>(lua_getextraspace(lua)) = &session;
     if (options.tapsOnly) {
-        openSafeLibraries(lua);
+        openSafeLibraries(lua, options.script);
     } else {
         luaL_openlibs(lua);
     }
