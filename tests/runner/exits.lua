@@ -1,19 +1,8 @@
 -- Runs the runner itself, to see what it prints and how it ends.
 local checks = require "support.checks"
+local runs = require "support.runs"
 
-local function quoted(text) return "'" .. text:gsub("'", [['\'']]) .. "'" end
-
-local function run(options, source, arguments)
-  local script = os.tmpname()
-  assert(io.open(script, "w")):write(source):close()
-  local world = quoted((arg[0]:gsub("exits.lua$", "world")))
-  local process = io.popen(("%s --world %s %s %s %s 2>&1"):format(quoted(arg[-1]), world, options, script,
-    arguments or "one --two"))
-  local output = process:read "a"
-  local succeeded = process:close()
-  os.remove(script)
-  return succeeded or false, output
-end
+local quoted, run = runs.quoted, runs.run
 
 -- A compiled chunk beside the script, which a module search would otherwise load.
 local compiled = os.tmpname()

@@ -149,6 +149,11 @@ void rawTouch(Session& session, const std::string& phase, Vec2 point) {
 
 Vec2 reach(Session& session, const std::string& name) {
     awaitRearming(session);
+    // A player learns no more from a thing that cannot be touched than that it is not there to touch.
+    const bool onlySeen = session.options().tapsOnly;
+    if (onlySeen && std::ranges::none_of(everyObject(), [&](const Object* each) { return each->name == name; })) {
+        fail("{}: not in view", name);
+    }
     std::vector<Candidate> candidates = candidatesNamed(name);
     for (const Candidate& candidate : candidates) {
         if (candidate.aim.found()) return candidate.aim.point;
@@ -159,6 +164,7 @@ Vec2 reach(Session& session, const std::string& name) {
                          each.aim.turningMayHelp ? -std::abs(turnTowards(*each.object)) : 0};
     });
     best.aim = turnUntilFound(session, best.object);
+    if (!best.aim.found() && onlySeen) fail("{}: not in view", name);
     if (!best.aim.found()) explain(name, candidates);
     return best.aim.point;
 }
