@@ -155,7 +155,12 @@ Value heard(Hearing& hearing, int frame, bool asHeard) {
         sounds.push_back({std::move(each), level, std::move(bands)});
     }
     if (asHeard) {
-        std::erase_if(sounds, [&sounds](const Sound& sound) { return isCovered(sound, sounds); });
+        // Each is judged against all the others, the covered too, before any goes.
+        std::vector<Sound> uncovered;
+        for (const Sound& sound : sounds) {
+            if (!isCovered(sound, sounds)) uncovered.push_back(sound);
+        }
+        sounds = std::move(uncovered);
     }
     std::ranges::sort(sounds, std::greater{}, &Sound::level);
 
