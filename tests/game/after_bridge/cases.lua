@@ -155,6 +155,8 @@ function cases.one_panel_leaves_the_help_for_the_other()
   start("second_arrows", laser_ready)
   land.paint_left_panel()
   assert(get("LaserActivationMazeLeft.completed") and not get("LaserActivationMaze.completed"))
+  wait(1) -- the panel holds its pattern frame after frame
+  assert(not get("HintManager.afterBridgeLasersMazeCompleted"), "one panel counts as both")
   visit("red")
   assert(get("HintManager.currentMaze") == "AfterBridgeLasersMaze")
 end
