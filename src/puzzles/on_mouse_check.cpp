@@ -24,6 +24,8 @@ const HeldButton* heldButton(std::string_view name) {
 
 HeldButtonEntry::HeldButtonEntry(HeldButton button) { heldButtons().push_back(std::move(button)); }
 
+void OnMouseCheck::onCreate() { restDepth_ = object().localPosition().z; }
+
 void OnMouseCheck::onPointerEnter() {
     if (name() == blocker) rig().blockUI = true;
 }
@@ -35,7 +37,7 @@ void OnMouseCheck::onPointerHeld() {
     const HeldButton* button = heldButton(name());
     if (!button) return;
     if (std::exchange(bool1, false)) rig().PlaySomeSound("buttonClick");
-    object().setLocalZ(button->pressedDepth);
+    object().setLocalZ(pressedDepth);
     button->held();
 }
 
@@ -45,7 +47,7 @@ void OnMouseCheck::onPointerUp() {
     if (!button) return;
     rig().PlaySomeSound("buttonClick1");
     bool1 = true;
-    object().setLocalZ(button->restDepth);
+    object().setLocalZ(restDepth_);
     button->released();
 }
 
