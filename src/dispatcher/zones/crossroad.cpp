@@ -1,7 +1,6 @@
 // The crossroad's centre, and the way back to the meadow.
 #include "dispatcher/area.hpp"
 #include "puzzles/crossroad/rotate_controller.hpp"
-#include "puzzles/crossroad/well_maze.hpp"
 
 namespace quendral {
 namespace {
@@ -17,7 +16,6 @@ std::vector<TapWalk> walks() {
                   .flags = CameraRoom | NoSun},
          .first = [] { show("TAS_CrossroadSave"); },
          .then = [] { instance<RotateController>().setWithinReach(true); }},
-        {.tap = "T_Well", .from = "T_ToTheCrossroad", .walk = {.events = "simpleEventListTo"}, .puzzle = {"WellMaze"}},
     };
 }
 
@@ -46,16 +44,6 @@ std::vector<BackWalk> backWalks() {
                  markQueueEmpty();
                  hide({"TA_CameraPickUp", "TAS_CrossroadSave"});
              }},
-        {.from = "T_Well",
-         .walk = {.to = "T_ToTheCrossroad", .events = "simpleEventListFrom", .limits = {-50, 50, 2}, .flags = Rotate},
-         .first = leavePuzzle},
-    };
-}
-
-std::vector<TapRule> taps() {
-    return {
-        {.tap = "WellButtonLeft", .at = "T_Well", .action = [] { instance<WellMaze>().pressed(0); }},
-        {.tap = "WellButtonRight", .at = "T_Well", .action = [] { instance<WellMaze>().pressed(1); }},
     };
 }
 
@@ -64,8 +52,7 @@ const AreaEntry crossroad([] {
                 .zone = "Crossroad",
                 .usual = {.steps = "Grass", .flags = 0},
                 .walks = walks(),
-                .backWalks = backWalks(),
-                .taps = taps()};
+                .backWalks = backWalks()};
 });
 
 }  // namespace

@@ -11,7 +11,7 @@ end
 launch()
 wait_until(function() return stored("SaveLight") ~= nil end, 1)
 assert(scene() == "Main Menu")
-assert(count_by_type() == "29 strings, 37 numbers, 164 flags", count_by_type())
+assert(count_by_type() == "29 strings, 37 numbers, 163 flags", count_by_type())
 for key, value in pairs {
   PlayerPositionSave = "StartSave", SaveLight = "NoSaveLight", currentMaze = "DiamondReplaceMaze", Language = "English",
   FirstTime = true, FTHints = true, RateApp = false, ResearcherProgress = 0,

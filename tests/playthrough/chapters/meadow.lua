@@ -54,13 +54,4 @@ return function()
   notes.read_note("Note_CrossroadNote")
   saving.save_here("crossroad")
   back_to("T_ToTheCrossroad")
-
-  go("T_Well")
-  hints.solve(function()
-    for _, button in ipairs { "WellButtonLeft", "WellButtonRight", "WellButtonLeft" } do
-      tap(button)
-      wait(0.5)
-    end
-  end)
-  back_to("T_ToTheCrossroad")
 end
