@@ -43,7 +43,6 @@ public:
 
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
-    std::size_t size() const { return entries_.size(); }
 
 private:
     std::vector<std::pair<Key, Written>> places_;
