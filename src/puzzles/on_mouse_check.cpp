@@ -1,6 +1,7 @@
 #include "puzzles/on_mouse_check.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "controller/rotate_cam.hpp"
 #include "platform/scene/classes.hpp"
@@ -22,7 +23,11 @@ const HeldButton* heldButton(std::string_view name) {
 
 }  // namespace
 
-HeldButtonEntry::HeldButtonEntry(HeldButton button) { heldButtons().push_back(std::move(button)); }
+HeldButtonEntry::HeldButtonEntry(HeldButton button) {
+    if (heldButton(button.name))
+        throw std::logic_error("the held button " + std::string(button.name) + " is entered twice");
+    heldButtons().push_back(std::move(button));
+}
 
 void OnMouseCheck::onCreate() { restDepth_ = object().localPosition().z; }
 

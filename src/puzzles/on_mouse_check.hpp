@@ -30,6 +30,7 @@ struct HeldButton {
 
 class HeldButtonEntry {
 public:
+    /// A name entered twice throws, so the program stops as it starts.
     explicit HeldButtonEntry(HeldButton button);
 };
 

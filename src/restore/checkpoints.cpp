@@ -134,11 +134,10 @@ const Checkpoint* findCheckpoint(std::string_view name) {
 struct ZoneStep {
     Names checkpoints;
     Action restore;
-    Written where;
 };
 
-std::vector<ZoneStep>& zoneSteps() {
-    static std::vector<ZoneStep> all;
+WrittenTable<ZoneStep>& zoneSteps() {
+    static WrittenTable<ZoneStep> all;
     return all;
 }
 
@@ -183,8 +182,7 @@ void standAtCheckpoint(std::string_view name) {
 }
 
 CheckpointEntry::CheckpointEntry(Names checkpoints, Action restore, std::source_location where) {
-    const ZoneStep step{std::move(checkpoints), std::move(restore), Written::at(where)};
-    zoneSteps().insert(std::ranges::upper_bound(zoneSteps(), step.where, {}, &ZoneStep::where), step);
+    zoneSteps().enter({std::move(checkpoints), std::move(restore)}, where);
 }
 
 std::string_view sceneOfCheckpoint(std::string_view checkpoint) {
