@@ -91,11 +91,16 @@ endless:
 circular:
   params: {a: $b, b: $a}
   object: {name: $a}
+tree:
+  params: {n: 0}
+  object:
+    children: [{each: 2, do: {use: tree, n: $(n - 1)}, if: $(n > 0)}]
 )"},
     {"dyes/plain.yaml", "woad: {depth: $(1 + 2), stripes: [9, {each: 2, do: $i}]}\npale: {like: woad, depth: 1}"},
     {"dyes/more/odd.yaml", "loop: {like: loop}\nspotted: {spots: 1}"},
     {"parts/row.yaml", "- {each: $count, do: {name: Post$i}}"},
     {"parts/self.yaml", "- include: parts/self.yaml"},
+    {"parts/twice.yaml", "- {each: 2, do: {include: parts/twice.yaml, with: {n: $(n - 1)}}, if: $(n > 0)}"},
 };
 
 std::string repeated(std::string_view piece, int times) {
@@ -325,6 +330,7 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {"{at: [0, 1e308, 0]}", "'at' must lie within"},
         {"{scale: 1e308}", "'scale' must lie within"},
         {repeated("{scale: 1e5, children: [", 70) + "{name: Leaf}" + repeated("]}", 70), "not finite"},
+        {"{children: {each: 10000, do: {each: 10000, do: {name: $i}}}}", "more than 1000000 objects"},
     };
     for (const auto& [entry, reason] : cases) {
         const std::string text =
@@ -343,6 +349,8 @@ TEST(Loading, TracesMistakesIntoOtherFiles) {
         {"- {use: lamp, title: a}\n- {edit: Bulb, name: Gone, parent: Nobody}", "main.yaml:2", "'lamp' used at"},
         {"- {use: endless}", "prefabs/things.yaml:", "without end"},
         {"- include: parts/self.yaml", "parts/self.yaml:1", "without end"},
+        {"- {use: tree, n: 40}", "prefabs/things.yaml:", "more than 1000000 objects"},
+        {"- {include: parts/twice.yaml, with: {n: 40}}", "parts/twice.yaml:1", "more than 1000000 objects"},
         {"- include: parts/row.yaml", "parts/row.yaml:1", "included at main.yaml:1"},
         {"- Gadget: {dye: loop}", "dyes/more/odd.yaml:1", "leads back to itself"},
         {"- Gadget: {dye: spotted}", "dyes/more/odd.yaml:2", "no field 'spots'"},

@@ -10,6 +10,7 @@
 #include "platform/loading/arithmetic.hpp"
 #include "platform/loading/blame.hpp"
 #include "platform/loading/substitution.hpp"
+#include "platform/loading/tally.hpp"
 
 namespace quendral {
 namespace {
@@ -287,6 +288,7 @@ const Expression& parsed(const std::string& text) {
 Value evaluate(const std::string& text, Origin origin, Variables& variables) {
     try {
         const Value result = parsed(text)(variables);
+        if (result.is(Value::Kind::List)) Tally::add(std::ssize(result.list()), origin);
         return result.origin().file ? result : result.withOrigin(origin);
     } catch (const BadValue& error) {
         const Site site{text, origin};

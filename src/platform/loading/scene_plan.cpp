@@ -6,6 +6,7 @@
 
 #include "platform/loading/name_index.hpp"
 #include "platform/loading/substitution.hpp"
+#include "platform/loading/tally.hpp"
 #include "platform/loading/world_files.hpp"
 
 namespace quendral {
@@ -134,6 +135,8 @@ private:
     }
 
     void addObject(const Value& entry, PlannedObject* parent, const SiteChain& site) {
+        // Its keys stand for its components and their fields.
+        blaming(entry.origin(), site.get(), [&] { Tally::add(1 + std::ssize(entry.map()), entry.origin()); });
         PlannedObject& object = plan_.objects.emplace_back(PlannedObject{"", entry, site, parent});
         (parent ? parent->below : plan_.roots).push_back(&object);
         blaming(entry.origin(), site.get(), [&] { enterNames(object); });
@@ -181,6 +184,7 @@ Value::List PlannedObject::all(std::string_view key) const {
 
 std::shared_ptr<const ScenePlan> planScene(WorldFiles& files, const Value& path) {
     auto plan = std::make_shared<ScenePlan>();
+    const Tally tally;
     Planner(files, *plan).addScene(path);
     return plan;
 }
