@@ -330,6 +330,7 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {"{at: [0, 1e308, 0]}", "'at' must lie within"},
         {"{scale: 1e308}", "'scale' must lie within"},
         {repeated("{scale: 1e5, children: [", 70) + "{name: Leaf}" + repeated("]}", 70), "not finite"},
+        {std::string("{name: a}\0{name: b}", 19), "NUL byte"},
         {"{children: {each: 10000, do: {each: 10000, do: {name: $i}}}}", "more than 1000000 objects"},
     };
     for (const auto& [entry, reason] : cases) {

@@ -198,6 +198,14 @@ private:
 
 }  // namespace
 
-Value parseYaml(const std::string& text, const std::string& fileName) { return Reader(text, fileName).document(); }
+Value parseYaml(const std::string& text, const std::string& fileName) {
+    // The parser would take it for the end of the text, and what follows would vanish without a word.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        const int line =
+            1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
+        throw BadValue({keepFileName(fileName), line}, "a NUL byte has no place in a world file");
+    }
+    return Reader(text, fileName).document();
+}
 
 }  // namespace quendral
