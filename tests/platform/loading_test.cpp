@@ -340,6 +340,27 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
     }
 }
 
+TEST(Loading, QuotesOnlyAShortPartOfALongLine) {
+    const std::string deep = repeated("(", 10'000) + "1" + repeated(")", 10'000);
+    const struct {
+        std::string entry;
+        const char* quote;
+    } cases[] = {
+        // Around where the reading stopped.
+        {"{at: \"$(vec(" + deep + ", 0, 0))\"}", "in ...(((((((((("},
+        {"{name: \"$(1 2 '" + repeated("x", 10'000) + "')\"}", "expected ')' before '2 'xxxxx"},
+        {"{name: \"$(1 + '" + repeated("x", 10'000) + "' + )\"}", "xxxxx' + ) at main.yaml:1"},
+        // From its start, where the mistake is only found by working it out.
+        {"{name: \"$('" + repeated("x", 10'000) + "' + nobody)\"}", "in $('xxxxx"},
+        {"{layer: '" + repeated("many ", 2'000) + "'}", "found \"many many "},
+    };
+    for (const auto& [entry, quote] : cases) {
+        const std::string refusal = World::refusal("- " + entry, library);
+        EXPECT_THAT(refusal, AllOf(StartsWith("main.yaml:1: "), HasSubstr(quote))) << refusal;
+        EXPECT_LT(refusal.size(), 200U) << refusal;
+    }
+}
+
 TEST(Loading, TracesMistakesIntoOtherFiles) {
     const struct {
         const char* scene;

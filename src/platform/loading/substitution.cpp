@@ -149,7 +149,7 @@ Value Variables::get(std::string_view name) {
             return found->value;
         }
     }
-    const std::string quoted = "'" + std::string(name) + "'";
+    const std::string quoted = "'" + excerpt(name) + "'";
     throw BadValue({}, circular ? quoted + " depends on itself" : "there is no variable " + quoted);
 }
 
