@@ -69,7 +69,10 @@ public:
         if (pieces.size() == 1) return pieces.front();
         return [pieces](Variables& variables) {
             std::string text;
-            for (const Expression& piece : pieces) text += spelling(piece(variables));
+            for (const Expression& piece : pieces) {
+                text += spelling(piece(variables));
+                limitLength(text, longestText, "a text");
+            }
             return Value(std::move(text));
         };
     }
@@ -299,7 +302,7 @@ Value evaluate(const std::string& text, Origin origin, Variables& variables) {
     std::size_t reached = 0;
     try {
         const Value result = parsed(text, reached)(variables);
-        if (result.is(Value::Kind::List)) Tally::add(std::ssize(result.list()), origin);
+        Tally::add(result, origin);
         return result.origin().file ? result : result.withOrigin(origin);
     } catch (const BadValue& error) {
         const Site site{excerpt(text, reached), origin};

@@ -144,11 +144,11 @@ private:
     }
 
     void enterNames(PlannedObject& object) {
-        if (const Value* name = object.find("name"); name && spelling(*name) != object.name) {
-            object.name = spelling(*name);
+        if (const Value* name = object.find("name"); name && spelledName(*name) != object.name) {
+            object.name = spelledName(*name);
             index_.addName(object.name, object);
         }
-        for (const Value& id : object.all("id")) index_.addId(spelling(id), object);
+        for (const Value& id : object.all("id")) index_.addId(spelledName(id), object);
     }
 
     void applyEdit(const Edit& edit) {

@@ -1,7 +1,9 @@
-// Bounds what one load may make.
+// Bounds what one load may make, and how long a name or text may be.
 #include "platform/loading/tally.hpp"
 
 #include <fmt/core.h>
+
+#include "platform/loading/arithmetic.hpp"
 
 namespace quendral {
 namespace {
@@ -16,6 +18,23 @@ Tally::Tally() : outer_(current) {
 
 Tally::~Tally() {
     if (!outer_) current = nullptr;
+}
+
+void limitLength(std::string_view text, std::size_t longest, std::string_view what, Origin origin) {
+    if (text.size() > longest) throw BadValue(origin, fmt::format("{} is longer than {} bytes", what, longest));
+}
+
+std::string spelledName(const Value& written) {
+    std::string name = spelling(written);
+    limitLength(name, longestName, "a name", written.origin());
+    return name;
+}
+
+void Tally::add(const Value& value, Origin origin) {
+    if (value.is(Value::Kind::List)) add(std::ssize(value.list()), origin);
+    if (!value.is(Value::Kind::Text)) return;
+    limitLength(value.text(), longestText, "a text", origin);
+    add(1 + std::ssize(value.text()) / textPerThing, origin);
 }
 
 void Tally::add(std::int64_t things, Origin origin) {

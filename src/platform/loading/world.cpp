@@ -10,6 +10,7 @@
 #include "platform/loading/placing.hpp"
 #include "platform/loading/references.hpp"
 #include "platform/loading/substitution.hpp"
+#include "platform/loading/tally.hpp"
 #include "platform/loading/world_files.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/scene/engine.hpp"
@@ -101,7 +102,7 @@ private:
         objects_.push_back({&object, &plan});
         objects_.back().attempt([&] {
             enterNames(object, plan);
-            if (const Value* tag = plan.find("tag")) object.tag = spelling(*tag);
+            if (const Value* tag = plan.find("tag")) object.tag = spelledName(*tag);
             if (const Value* active = plan.find("active")) object.setActive(active->flag());
             for (const auto& [className, fields] : componentsOf(plan.entry)) {
                 addComponent(object, className, fields, plan.site.get());
