@@ -332,6 +332,7 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {repeated("{scale: 1e5, children: [", 70) + "{name: Leaf}" + repeated("]}", 70), "not finite"},
         {std::string("{name: a}\0{name: b}", 19), "NUL byte"},
         {"{children: {each: 10000, do: {each: 10000, do: {name: $i}}}}", "more than 1000000 objects"},
+        {"[{name: E}, {each: 100000, do: {edit: E, id: e$i}}]", "more than 1000000 objects"},
         {"{each: [{t: " + repeated("t", 10'000) + "}], do: {Gadget: {data: {each: 20000, do: $t$i}}}}",
          "more than 1000000 objects"},
         {"{name: " + repeated("n", 1'001) + "}", "a name is longer than 1000 bytes"},

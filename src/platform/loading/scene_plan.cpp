@@ -158,6 +158,8 @@ private:
             target = index_.find(reference, edit.writtenIn);
             if (!target) reference.refuse("there is no object '" + spelling(reference) + "' to edit");
             target->entry = mergedEntry(target->entry, without(edit.entry, "edit").map());
+            // Each edit makes the entry anew, with all the ids written so far.
+            Tally::add(std::ssize(target->entry.map()) + std::ssize(target->all("id")), edit.entry.origin());
             enterNames(*target);
         });
         if (const Value* children = edit.entry.find("children")) add(*children, target, edit.site);
