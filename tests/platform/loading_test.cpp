@@ -118,6 +118,15 @@ std::string aliasBomb() {
     return text + "]";
 }
 
+/// Seven variables, each a list of ten of the one before: a short entry that holds a hundred million values.
+std::string sharingBomb() {
+    std::string lets = "a: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]";
+    for (char name = 'b'; name <= 'h'; ++name) {
+        lets += fmt::format(", {}: \"$([{}{}])\"", name, repeated(std::string(1, name - 1) + ", ", 9), name - 1);
+    }
+    return "{each: [{}], let: {" + lets + "}, do: {material: {tint: $h}}}";
+}
+
 std::vector<std::string> namesOf(const std::vector<Object*>& objects) {
     std::vector<std::string> names;
     for (const Object* object : objects) names.push_back(object->name);
@@ -332,6 +341,7 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {repeated("{scale: 1e5, children: [", 70) + "{name: Leaf}" + repeated("]}", 70), "not finite"},
         {std::string("{name: a}\0{name: b}", 19), "NUL byte"},
         {"{children: {each: 10000, do: {each: 10000, do: {name: $i}}}}", "more than 1000000 objects"},
+        {sharingBomb(), "more than 1000000 objects"},
         {"[{name: E}, {each: 100000, do: {edit: E, id: e$i}}]", "more than 1000000 objects"},
         {"{each: [{t: " + repeated("t", 10'000) + "}], do: {Gadget: {data: {each: 20000, do: $t$i}}}}",
          "more than 1000000 objects"},

@@ -7,6 +7,7 @@
 #include "platform/loading/arithmetic.hpp"
 #include "platform/loading/blame.hpp"
 #include "platform/loading/substitution.hpp"
+#include "platform/loading/tally.hpp"
 #include "platform/loading/world_files.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/scene/engine.hpp"
@@ -40,8 +41,11 @@ const WorldFiles::Definitions& definitionsOf(const ClassInfo& type) {
 }
 
 Value workedOut(const Value& definition) {
+    const Tally tally;
     Variables none;
-    return substitute(definition, none);
+    Value whole = substitute(definition, none);
+    Tally::addWhole(whole, definition.origin());
+    return whole;
 }
 
 Value withBase(const ClassInfo& type, const Value& definition, int depth = 0) {

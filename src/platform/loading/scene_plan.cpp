@@ -32,6 +32,14 @@ Value mergedEntry(const Value& entry, Value::Map patch) {
     return merged(entry, std::move(patch));
 }
 
+/// What the builder makes of an entry, but for its children, which are objects of their own.
+void countEntry(const Value& entry) {
+    Tally::add(1, entry.origin());
+    for (const auto& [key, value] : entry.map()) {
+        if (key != "children") Tally::addWhole(value, entry.origin());
+    }
+}
+
 SiteChain enter(std::string what, const Value& entry, const SiteChain& outer) {
     const int depth = outer ? outer->depth + 1 : 1;
     if (depth > deepestSite) entry.refuse(what + " leads back to itself without end");
@@ -135,8 +143,7 @@ private:
     }
 
     void addObject(const Value& entry, PlannedObject* parent, const SiteChain& site) {
-        // Its keys stand for its components and their fields.
-        blaming(entry.origin(), site.get(), [&] { Tally::add(1 + std::ssize(entry.map()), entry.origin()); });
+        blaming(entry.origin(), site.get(), [&] { countEntry(entry); });
         PlannedObject& object = plan_.objects.emplace_back(PlannedObject{"", entry, site, parent});
         (parent ? parent->below : plan_.roots).push_back(&object);
         blaming(entry.origin(), site.get(), [&] { enterNames(object); });
@@ -159,7 +166,7 @@ private:
             if (!target) reference.refuse("there is no object '" + spelling(reference) + "' to edit");
             target->entry = mergedEntry(target->entry, without(edit.entry, "edit").map());
             // Each edit makes the entry anew, with all the ids written so far.
-            Tally::add(std::ssize(target->entry.map()) + std::ssize(target->all("id")), edit.entry.origin());
+            countEntry(target->entry.withOrigin(edit.entry.origin()));
             enterNames(*target);
         });
         if (const Value* children = edit.entry.find("children")) add(*children, target, edit.site);

@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "platform/loading/arithmetic.hpp"
 
 namespace quendral {
@@ -35,6 +37,22 @@ void Tally::add(const Value& value, Origin origin) {
     if (!value.is(Value::Kind::Text)) return;
     limitLength(value.text(), longestText, "a text", origin);
     add(1 + std::ssize(value.text()) / textPerThing, origin);
+}
+
+void Tally::addWhole(const Value& value, Origin origin) {
+    if (!current) return;
+    // A value may hold itself shared many times over, and as deeply as variables can nest it.
+    std::vector<const Value*> waiting{&value};
+    while (!waiting.empty()) {
+        const Value& next = *waiting.back();
+        waiting.pop_back();
+        add(next.is(Value::Kind::Text) ? 1 + std::ssize(next.text()) / textPerThing : 1, origin);
+        if (next.is(Value::Kind::List)) {
+            for (const Value& item : next.list()) waiting.push_back(&item);
+        } else if (next.is(Value::Kind::Map)) {
+            for (const auto& entry : next.map()) waiting.push_back(&entry.second);
+        }
+    }
 }
 
 void Tally::add(std::int64_t things, Origin origin) {

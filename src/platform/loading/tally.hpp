@@ -37,6 +37,8 @@ public:
     static void add(std::int64_t things, Origin origin);
     /// Counts a worked-out value: a list by its items, a text by its length.
     static void add(const Value& value, Origin origin);
+    /// Counts all that the value holds, each copy of a shared part again, as whoever reads it will make each anew.
+    static void addWhole(const Value& value, Origin origin);
 
 private:
     Tally* outer_;
