@@ -370,6 +370,8 @@ TEST(Loading, QuotesOnlyAShortPartOfALongLine) {
         // From its start, where the mistake is only found by working it out.
         {"{name: \"$('" + repeated("x", 10'000) + "' + nobody)\"}", "in $('xxxxx"},
         {"{layer: '" + repeated("many ", 2'000) + "'}", "found \"many many "},
+        {"{use: " + repeated("x", 10'000) + "}", "there is no prefab 'xxxxx"},
+        {"{Gadget: {target: " + repeated("x", 10'000) + "}}", "there is no object 'xxxxx"},
     };
     for (const auto& [entry, quote] : cases) {
         const std::string refusal = World::refusal("- " + entry, library);

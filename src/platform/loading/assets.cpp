@@ -37,7 +37,7 @@ const WorldFiles::Definitions& definitionsOf(const ClassInfo& type) {
 }
 
 [[noreturn]] void refuseUnknown(std::string_view className, const Value& name) {
-    name.refuse("there is no " + std::string(className) + " '" + spelling(name) + "'");
+    name.refuse("there is no " + std::string(className) + " '" + excerpt(spelling(name)) + "'");
 }
 
 Value workedOut(const Value& definition) {

@@ -120,7 +120,7 @@ private:
             const std::string& name = use.at("use").text();
             const auto& prefabs = files_.definitions("prefabs");
             const auto found = prefabs.find(name);
-            if (found == prefabs.end()) use.refuse("there is no prefab '" + name + "'");
+            if (found == prefabs.end()) use.refuse("there is no prefab '" + excerpt(name) + "'");
             site = enter("the prefab '" + name + "' used", use, outer);
             return found->second;
         });
@@ -163,7 +163,7 @@ private:
         blaming(edit.entry.origin(), edit.site.get(), [&] {
             const Value& reference = edit.entry.at("edit");
             target = index_.find(reference, edit.writtenIn);
-            if (!target) reference.refuse("there is no object '" + spelling(reference) + "' to edit");
+            if (!target) reference.refuse("there is no object '" + excerpt(spelling(reference)) + "' to edit");
             target->entry = mergedEntry(target->entry, without(edit.entry, "edit").map());
             // Each edit makes the entry anew, with all the ids written so far.
             countEntry(target->entry.withOrigin(edit.entry.origin()));

@@ -150,9 +150,10 @@ private:
         if (dot == std::string::npos) target.refuse("a bind is written Class.field");
         const std::string className = target.text().substr(0, dot);
         Component* owner = singletonOf(className);
-        if (!owner) target.refuse("the scene has no singleton '" + className + "'");
+        if (!owner) target.refuse("the scene has no singleton '" + excerpt(className) + "'");
         const Field* field = owner->findField(target.text().substr(dot + 1));
-        if (!field || field->type->refersTo.empty()) target.refuse("'" + target.text() + "' is not a reference field");
+        if (!field || field->type->refersTo.empty())
+            target.refuse("'" + excerpt(target.text()) + "' is not a reference field");
 
         const Value handle = Value(AnyRef(&object)).withOrigin(target.origin());
         if (field->type->isList) {
