@@ -62,8 +62,8 @@ TEST(Window, KeepsAMessageBoxWithinASmallScreen) {
         for (std::string line; std::getline(box, line);) lines.push_back(line);
         return lines;
     };
-    EXPECT_THAT(linesOf("main.yaml:2: it is wrong. Mend it\n  in a.yaml"),
-                ElementsAre("main.yaml:2: it is wrong.", "Mend it", "  in a.yaml"));
+    EXPECT_THAT(linesOf("main.yaml:2: it is wrong. Mend it\n  in $(1 +... at a.yaml:1"),
+                ElementsAre("main.yaml:2: it is wrong.", "Mend it", "  in $(1 +... at a.yaml:1"));
 
     const std::string words = std::string(70, 'a') + " " + std::string(70, 'b');
     EXPECT_THAT(linesOf(words), ElementsAre(std::string(70, 'a') + " ", std::string(70, 'b')));

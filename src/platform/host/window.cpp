@@ -47,7 +47,10 @@ void showMessage(const std::string& message, Uint32 kind, SDL_Window* window) {
 
 std::string boxed(const std::string& message) {
     std::string sentences = message;
-    for (std::size_t stop = 0; (stop = sentences.find(". ", stop)) != std::string::npos;) sentences[++stop] = '\n';
+    // The dots that mark a cut quote end no sentence.
+    for (std::size_t stop = 0; (stop = sentences.find(". ", stop)) != std::string::npos; ++stop) {
+        if (stop == 0 || sentences[stop - 1] != '.') sentences[stop + 1] = '\n';
+    }
     std::vector<std::string> lines;
     for (std::string_view rest = sentences; !rest.empty() || lines.empty();) {
         std::string_view line = rest.substr(0, rest.find('\n'));
