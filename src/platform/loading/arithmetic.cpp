@@ -137,8 +137,9 @@ Value memberOf(const Value& whole, const std::string& name) {
         return member ? *member : Value();
     }
     const auto axis = name.size() == 1 ? std::string_view("xyzw").find(name) : std::string_view::npos;
-    if (axis == std::string_view::npos)
+    if (axis == std::string_view::npos) {
         throw BadValue({}, excerpt(whole.toString()) + " has no '" + excerpt(name) + "'");
+    }
     // One number stands for a vector with that number all round.
     return whole.is(Kind::Number) ? whole : itemOf(whole, static_cast<int>(axis));
 }

@@ -45,8 +45,9 @@ const Operation& aim(Call& call, const Value& target, const Scope& scope) {
         }
     }
     Object* object = findObject(target, scope.from);
-    if (!object && !(type && type->singleton))
+    if (!object && !(type && type->singleton)) {
         target.refuse("there is no object or singleton '" + excerpt(target.text()) + "'");
+    }
     if (object) {
         call.target = object;
         if (call.operation == "SetActive") return setActive;

@@ -152,8 +152,9 @@ private:
         Component* owner = singletonOf(className);
         if (!owner) target.refuse("the scene has no singleton '" + excerpt(className) + "'");
         const Field* field = owner->findField(target.text().substr(dot + 1));
-        if (!field || field->type->refersTo.empty())
+        if (!field || field->type->refersTo.empty()) {
             target.refuse("'" + excerpt(target.text()) + "' is not a reference field");
+        }
 
         const Value handle = Value(AnyRef(&object)).withOrigin(target.origin());
         if (field->type->isList) {
