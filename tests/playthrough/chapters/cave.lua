@@ -15,7 +15,7 @@ local function reach_cave()
   -- The cyan cell, in whichever of the bridge's two sockets it shows.
   local socket
   for _, place in ipairs { "BridgeUp", "BridgeDown" } do
-    if seen(("Activator(%s)"):format(place)) then socket = socket or place end
+    if items.shows(("Activator(%s)"):format(place)) then socket = socket or place end
   end
   items.take(("Activator(%s)"):format(assert(socket, "the activator is out of sight")))
   back_to("T_ToTheCrossroad")
@@ -47,7 +47,7 @@ local function free_red_diamond()
   go("T_MountainCaveSecondPart", "T_MountainCaveSecondPartRight", "T_MountainCavePickaxeMaze")
   hints.solve(function()
     -- Unless the first slot shows it already, the player has brought the first pickaxe.
-    if not seen("DungeonPickaxe(FirstPickaxe)") then items.use("dungeonPickaxe", "RP_PickaxeToFirstPickaxe") end
+    if not items.shows("DungeonPickaxe(FirstPickaxe)") then items.use("dungeonPickaxe", "RP_PickaxeToFirstPickaxe") end
     fetch_pickaxes()
     items.use("mountainCaveStonePickaxe", "RP_PickaxeToSecondPickaxe")
     items.use("mountainCaveSecondStonePickaxe", "RP_PickaxeToThirdPickaxe")

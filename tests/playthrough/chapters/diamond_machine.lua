@@ -13,7 +13,7 @@ local function fetch_the_stored_diamonds()
   saving.open_holder("endGame")
   for _, colour in ipairs { "Blue", "Red", "Green", "Yellow" } do items.take(colour .. "Diamond(CrossroadDiamonds)") end
   -- The purple one is there unless it has been carried since it was found.
-  if seen("PurpleDiamond(CrossroadDiamonds)") then items.take("PurpleDiamond(CrossroadDiamonds)") end
+  if items.shows("PurpleDiamond(CrossroadDiamonds)") then items.take("PurpleDiamond(CrossroadDiamonds)") end
   saving.close_holder()
   saving.save_here("endGame")
 end
