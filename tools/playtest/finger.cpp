@@ -19,10 +19,11 @@ namespace quendral {
 namespace {
 
 constexpr long fingerId = 0;
-constexpr double pixelsPerFrame = 25;
-constexpr double degreesPerPixel = 0.2;
-constexpr double smallestTurn = (touchSlop + 1) * degreesPerPixel;
+/// A turn toward something is a quicker swipe than a drag: the view turns at most this much a frame.
+constexpr double degreesPerFrame = 8;
 constexpr double largestTurn = 120;
+/// The longest swipe keeps 20 pixels clear of either side of the screen.
+constexpr double longestSwipe = 1040;
 constexpr int mostTurns = 6;
 constexpr double longestRearming = 0.5;
 constexpr std::size_t mostReasons = 4;
@@ -66,13 +67,18 @@ Vec2 quietestStart(double dx) {
     });
 }
 
+/// A turn smaller than this is not worth a swipe: one that short would be taken for a tap.
+double smallestTurn() { return (touchSlop + 1) * degreesPerPixel(); }
+
 /// False when the game did not let the view move.
 bool turn(Session& session, double degrees) {
     const double before = viewYaw();
-    const double dx = -std::clamp(degrees, -largestTurn, largestTurn) / degreesPerPixel;
-    stroke(session, quietestStart(dx), {dx, 0}, 0);
+    const double dx =
+        -std::clamp(std::clamp(degrees, -largestTurn, largestTurn) / degreesPerPixel(), -longestSwipe, longestSwipe);
+    const double pace = std::max(dragPixelsPerFrame, degreesPerFrame / degreesPerPixel());
+    stroke(session, quietestStart(dx), {dx, 0}, 0, pace);
     awaitRearming(session);
-    return std::abs(foldAngle(viewYaw() - before)) > smallestTurn / 2;
+    return std::abs(foldAngle(viewYaw() - before)) > smallestTurn() / 2;
 }
 
 /// Tries the shorter way round, then the longer. On failure gives the attempt that came closest.
@@ -83,7 +89,7 @@ Aim turnUntilFound(Session& session, const Ref<Object>& target) {
     const double shorterWay = turnTowards(*target) < 0 ? -1 : 1;
     for (const double way : {shorterWay, -shorterWay}) {
         for (int turns = 0; turns < mostTurns; ++turns) {
-            if (std::abs(turnTowards(*target)) < smallestTurn) return best;
+            if (std::abs(turnTowards(*target)) < smallestTurn()) return best;
             const bool moved = turn(session, way * wrapAngle(way * turnTowards(*target)));
             if (!target) return {Aim::Untouchable, "destroyed while the view was turning"};
             Aim aim = aimAt(*target);
@@ -125,9 +131,9 @@ std::vector<Candidate> candidatesNamed(const std::string& name) {
 
 }  // namespace
 
-void stroke(Session& session, Vec2 from, Vec2 offset, double restSeconds) {
+void stroke(Session& session, Vec2 from, Vec2 offset, double restSeconds, double pace) {
     press(session, from);
-    const int frames = static_cast<int>(std::ceil(glm::length(offset) / pixelsPerFrame));
+    const int frames = static_cast<int>(std::ceil(glm::length(offset) / pace));
     // Whatever is dragged measures from where it first sees the finger at rest.
     if (frames > 0) session.step();
     for (int frame = 1; frame <= frames; ++frame) {
