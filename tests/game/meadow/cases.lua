@@ -96,10 +96,12 @@ function cases.a_touch_on_the_open_socket_leads_to_the_close_view()
     touch("ended", shown.x, shown.y)
     settle()
   end
-  for _, row in ipairs { { "WrongRock", "Dimond(WrongRock)" }, { "RightRock", "RightRockSocket" } } do
-    local rock, shown = table.unpack(row)
+  for _, row in ipairs { { "WrongRock", "Dimond(WrongRock)", "Press1" }, { "RightRock", "RightRockSocket", "ButtonClick" } } do
+    local rock, shown, button = table.unpack(row)
     go("T_ToThe" .. rock)
     lift_lid(rock, 110)
+    touch_middle_of(button)
+    walking.expect_at("T_ToThe" .. rock)
     if rock == "RightRock" then choose("blueDiemond") end
     touch_middle_of(shown)
     walking.expect_at(close_view[rock])
