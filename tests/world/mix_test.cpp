@@ -88,34 +88,49 @@ protected:
     Loudspeaker speaker{Loudspeaker::Output::Loopback};
 };
 
-TEST_F(Mix, TheMeadowAndAWalkOnGrassSitNearTheTarget) {
-    ASSERT_TRUE(speaker.working());
-    enter("Base");
-    EXPECT_NEAR(listen("the meadow's start", 20).integrated, mixTarget, withinTarget);
-    walkOn("Grass");
-    EXPECT_NEAR(listen("a walk on grass", 12).integrated, mixTarget, withinTarget);
-}
-
-TEST_F(Mix, TheNurseryAndAClimbSitNearTheTarget) {
-    enter("FirstDungeon", "NurserySave");
-    standAt("NurseryGeneratorRoom");
-    EXPECT_NEAR(listen("the nursery's generator room", 15).integrated, mixTarget, withinTarget);
-    standAt("NurseryStairs");
-    walkOn("Ladder");
-    EXPECT_NEAR(listen("a climb on a ladder", 12).integrated, mixTarget, withinTarget);
-}
-
-// The music gives way to the puzzle's beat as the walk there does.
-TEST_F(Mix, TheMusicPuzzleSitsNearTheTarget) {
-    enter("Base", "AfterBridgeSave");
-    standAt("MusicMaze");
+/// The music gives way to the puzzle's beat as the walk there does.
+void toTheMusicPuzzle() {
     AudioSource& beat = named<AudioSource>("musicMazeAs");
     beat.play();
     instance<MusicBox>().FadeMusic(2);
     rig().start(StartFade(beat, 2, 1));
-    record(2.5);
-    EXPECT_NEAR(listen("the music puzzle", 15).integrated, mixTarget, withinTarget);
 }
+
+struct Place {
+    const char* moment;
+    const char* scene;
+    const char* checkpoint;
+    const char* viewpoint;  ///< Where the player stands, if not at the checkpoint.
+    const char* surface;    ///< The steps heard meanwhile, if any.
+    double seconds;
+    void (*arrive)() = nullptr;  ///< What the walk there sets going, which is then given 2.5 s.
+};
+
+const Place places[] = {
+    {"the meadow's start", "Base", "", "", "", 20},
+    {"a walk on grass", "Base", "", "", "Grass", 12},
+    {"the nursery's generator room", "FirstDungeon", "NurserySave", "NurseryGeneratorRoom", "", 15},
+    {"a climb on a ladder", "FirstDungeon", "NurserySave", "NurseryStairs", "Ladder", 12},
+    {"the music puzzle", "Base", "AfterBridgeSave", "MusicMaze", "", 15, toTheMusicPuzzle},
+};
+
+class Places : public Mix, public testing::WithParamInterface<Place> {};
+
+TEST_P(Places, SitNearTheTarget) {
+    const Place& place = GetParam();
+    ASSERT_TRUE(speaker.working());
+    enter(place.scene, place.checkpoint);
+    if (*place.viewpoint) standAt(place.viewpoint);
+    if (*place.surface) walkOn(place.surface);
+    if (place.arrive) {
+        place.arrive();
+        record(2.5);
+    }
+    EXPECT_NEAR(listen(place.moment, place.seconds).integrated, mixTarget, withinTarget);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mix, Places, testing::ValuesIn(places),
+                         [](const auto& place) { return std::to_string(place.index); });
 
 TEST_F(Mix, TheSpeakersAreHeardOverTheControlRoom) {
     enter("FirstDungeon", "ControlRoomSave");
