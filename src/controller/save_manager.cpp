@@ -1,7 +1,5 @@
 #include "controller/save_manager.hpp"
 
-#include <algorithm>
-
 #include "aids/hints/puzzle_table.hpp"
 #include "aids/services/application.hpp"
 #include "controller/rotate_cam.hpp"
@@ -21,11 +19,10 @@ struct Saver {
     SaveStep step;
     Names scenes;
     Action save;
-    Written where;
 };
 
-std::vector<Saver>& savers() {
-    static std::vector<Saver> all;
+WrittenTable<Saver>& savers() {
+    static WrittenTable<Saver> all;
     return all;
 }
 
@@ -74,8 +71,7 @@ void savePillars(const SaveManager& pending) {
 }  // namespace
 
 SaveEntry::SaveEntry(SaveStep step, Names scenes, Action save, std::source_location where) {
-    const Saver saver{step, std::move(scenes), std::move(save), Written::at(where)};
-    savers().insert(std::ranges::upper_bound(savers(), saver.where, {}, &Saver::where), saver);
+    savers().enter({step, std::move(scenes), std::move(save)}, where);
 }
 
 void SaveManager::SaveAll(bool iconAnim) {

@@ -11,13 +11,8 @@ constexpr std::string_view zoneOrder[] = {"Start",        "Crossroad",   "AfterB
                                           "MountainCave", "GameEndPart", "Ending",      "",
                                           "Dungeon",      "NatureZone",  "WinterZone"};
 
-struct Description {
-    Area (*describe)();
-    Written where;
-};
-
-std::vector<Description>& descriptions() {
-    static std::vector<Description> list;
+WrittenTable<Area (*)()>& descriptions() {
+    static WrittenTable<Area (*)()> list;
     return list;
 }
 
@@ -61,21 +56,15 @@ Area completed(Area area) {
 
 }  // namespace
 
-AreaEntry::AreaEntry(Area (*describe)(), std::source_location where) {
-    descriptions().push_back({describe, Written::at(where)});
-}
+AreaEntry::AreaEntry(Area (*describe)(), std::source_location where) { descriptions().enter(describe, where); }
 
 bool Area::answersNow() const { return (zone.empty() || rig().inZone(zone)) && holds(when); }
 
 const std::vector<Area>& allAreas() {
     static const std::vector<Area> areas = [] {
-        std::vector<std::pair<Area, Written>> described;
-        for (const auto& [describe, where] : descriptions()) described.emplace_back(completed(describe()), where);
-        std::ranges::stable_sort(described, {}, [](const auto& entry) {
-            return std::pair{zoneRank(entry.first.zone), entry.second};
-        });
         std::vector<Area> list;
-        for (auto& entry : described) list.push_back(std::move(entry.first));
+        for (const auto describe : descriptions()) list.push_back(completed(describe()));
+        std::ranges::stable_sort(list, {}, [](const Area& area) { return zoneRank(area.zone); });
         return list;
     }();
     return areas;

@@ -1,6 +1,7 @@
 #include "puzzles/on_mouse_check.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "controller/rotate_cam.hpp"
 #include "platform/scene/classes.hpp"
@@ -22,7 +23,13 @@ const HeldButton* heldButton(std::string_view name) {
 
 }  // namespace
 
-HeldButtonEntry::HeldButtonEntry(HeldButton button) { heldButtons().push_back(std::move(button)); }
+HeldButtonEntry::HeldButtonEntry(HeldButton button) {
+    if (heldButton(button.name))
+        throw std::logic_error("the held button " + std::string(button.name) + " is entered twice");
+    heldButtons().push_back(std::move(button));
+}
+
+void OnMouseCheck::onCreate() { restDepth_ = object().localPosition().z; }
 
 void OnMouseCheck::onPointerEnter() {
     if (name() == blocker) rig().blockUI = true;
@@ -35,7 +42,7 @@ void OnMouseCheck::onPointerHeld() {
     const HeldButton* button = heldButton(name());
     if (!button) return;
     if (std::exchange(bool1, false)) rig().PlaySomeSound("buttonClick");
-    object().setLocalZ(button->pressedDepth);
+    object().setLocalZ(pressedDepth);
     button->held();
 }
 
@@ -45,7 +52,7 @@ void OnMouseCheck::onPointerUp() {
     if (!button) return;
     rig().PlaySomeSound("buttonClick1");
     bool1 = true;
-    object().setLocalZ(button->restDepth);
+    object().setLocalZ(restDepth_);
     button->released();
 }
 

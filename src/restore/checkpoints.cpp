@@ -20,7 +20,7 @@ struct Checkpoint {
     std::string_view pose;  ///< The object whose pose the rig takes; the world alone says where a checkpoint is.
     Action place;           ///< For those that are no plain arrival at such a pose.
     std::optional<int> preset;
-    std::optional<double> startYaw;  ///< The pose's yaw, as drags count it from there.
+    bool setsYaw = false;  ///< Drags count on from the pose's yaw, taken below zero as the presets there count it.
     std::optional<HolderStand> holder;
     Names markersOff;
     Names sections;  ///< The rig's operations that bring sections of the world back on.
@@ -74,10 +74,10 @@ const std::vector<Checkpoint>& checkpoints() {
         {.name = "CrossroadSave", .scene = "Base", .viewpoint = "T_ToTheCrossroadCenter", .zone = "Crossroad",
          .place = standAtCrossroad, .holder = Crossroad, .markersOff = "T_ToTheCrossroadCenter"},
         {.name = "AfterBridgeSave", .scene = "Base", .viewpoint = "T_ToAfterBridgeSave", .zone = "AfterBridge",
-         .pose = "WayPoint_ToAfterBridgeSave", .startYaw = -55.812, .holder = AfterBridge,
+         .pose = "WayPoint_ToAfterBridgeSave", .setsYaw = true, .holder = AfterBridge,
          .markersOff = {"T_LaserRight", "T_ToTheAfterBridgeSave"}},
         {.name = "MountainCaveSave", .scene = "Base", .viewpoint = "T_MountainCaveSave", .zone = "MountainCave",
-         .pose = "WayPoint_ToMountainCaveSave", .preset = 23, .startYaw = -121.5736, .holder = MountainCave,
+         .pose = "WayPoint_ToMountainCaveSave", .preset = 23, .setsYaw = true, .holder = MountainCave,
          .markersOff = {"T_CaveEnter", "T_MountainCaveStart", "T_CaveDoors", "T_MountainCaveSave"}, .sections = cave},
         {.name = "LabStartSave", .scene = "Base", .viewpoint = "T_LabStartSave", .zone = "Crossroad",
          .pose = "WayPoint_ToLabStartSave"},
@@ -96,7 +96,7 @@ const std::vector<Checkpoint>& checkpoints() {
                         "T_StoryTunnel2Door", "T_GameEndPartFork"},
          .sections = caveAndEnd},
         {.name = "EndGameSave", .scene = "Base", .viewpoint = "T_EndRoomSave", .zone = "GameEndPart",
-         .pose = "WayPoint_ToEndRoomSave", .preset = 55, .startYaw = -71.476, .holder = End,
+         .pose = "WayPoint_ToEndRoomSave", .preset = 55, .setsYaw = true, .holder = End,
          .markersOff = {"T_EndRoomSave", "T_EndRoom", "T_LastPlatform", "T_GameEndPartFork"}, .sections = caveAndEnd},
         {.name = "DiamondMachine", .scene = "Base", .viewpoint = "T_DIAMONDMACHINE", .zone = "GameEndPart",
          .pose = "WayPoint_ToDIAMONDMACHINE", .preset = 0, .holder = End,
@@ -106,13 +106,13 @@ const std::vector<Checkpoint>& checkpoints() {
          .pose = "WayPoint_ToNurserySave", .preset = 0, .holder = Nursery,
          .markersOff = {"T_NurseryDoor", "T_NurserySave"}},
         {.name = "ControlRoomSave", .scene = "FirstDungeon", .viewpoint = "T_ControlRoomSave", .zone = "Dungeon",
-         .pose = "WayPoint_ToControlRoomSave", .preset = 0, .startYaw = -129.1297, .holder = ControlRoom,
+         .pose = "WayPoint_ToControlRoomSave", .preset = 0, .setsYaw = true, .holder = ControlRoom,
          .markersOff = "T_ControlRoomScanner"},
 
         {.name = "PortalsStart", .scene = "Portals", .place = startPortals},
         {.name = "PortalsExitElevator", .scene = "Portals", .place = [] { setCurrentPuzzle("null"); }},
         {.name = "ThreePortalsSave", .scene = "Portals", .viewpoint = "T_ThreePortalsSave", .zone = "Dungeon",
-         .pose = "WayPoint_ToThreePortalsSave", .preset = 0, .startYaw = -207.771,
+         .pose = "WayPoint_ToThreePortalsSave", .preset = 0, .setsYaw = true,
          .markersOff = {"T_PortalsStart", "T_InBlueStartPortal"}},
         {.name = "PortalsEndPartSave", .scene = "Portals", .viewpoint = "T_PortalsEndPartSave", .zone = "Dungeon",
          .pose = "WayPoint_ToPortalsEndPartSave", .preset = 0, .markersOff = "T_PortalsEndPartPurplePortal"},
@@ -134,11 +134,10 @@ const Checkpoint* findCheckpoint(std::string_view name) {
 struct ZoneStep {
     Names checkpoints;
     Action restore;
-    Written where;
 };
 
-std::vector<ZoneStep>& zoneSteps() {
-    static std::vector<ZoneStep> all;
+WrittenTable<ZoneStep>& zoneSteps() {
+    static WrittenTable<ZoneStep> all;
     return all;
 }
 
@@ -155,7 +154,7 @@ void placeRig(const Checkpoint& row) {
         player.cam->takePose(thing(row.pose));
     }
     if (row.preset) player.setPreset(*row.preset);
-    if (row.startYaw) player.oldRotation.y = *row.startYaw;
+    if (row.setsYaw) player.oldRotation.y = thing(row.pose).euler().y - 360;
 }
 
 const RestoreEntry atCheckpoint(RestorePhase::Checkpoint, {}, [] { standAtCheckpoint(checkpoint()); });
@@ -183,8 +182,7 @@ void standAtCheckpoint(std::string_view name) {
 }
 
 CheckpointEntry::CheckpointEntry(Names checkpoints, Action restore, std::source_location where) {
-    const ZoneStep step{std::move(checkpoints), std::move(restore), Written::at(where)};
-    zoneSteps().insert(std::ranges::upper_bound(zoneSteps(), step.where, {}, &ZoneStep::where), step);
+    zoneSteps().enter({std::move(checkpoints), std::move(restore)}, where);
 }
 
 std::string_view sceneOfCheckpoint(std::string_view checkpoint) {

@@ -28,12 +28,14 @@ const RestoreEntry closedDescent(RestorePhase::BaseWorld, "Base", [] {
     if (stored("DungeonDescentElevatorDown")) showLiftAtFoot();
 });
 
-// The cabin's lights come back as they were saved, although the burnt first ball gives the cabin no power.
+// The cabin's lamps come back as they were saved, but for a resume at a dungeon machine: there the cabin stands as its
+// last ride left it, drained and dark, although the flag that each ball raised still says lit. A ball put in since that
+// ride was not kept, so nothing powers the cabin, and its lamps agree with that.
 const RestoreEntry generator(RestorePhase::Doors, "FirstDungeon", [] {
     if (stored("NurserySwitchesDeactivated")) showGeneratorOff(1);
     const bool lit = stored("ElevatorElectroBallLightsActivated");
     progress().elevatorElectroBallLightsActivated = lit;
-    animator("elevatorElectroBallLightsAnimator").setBool("activated", lit);
+    animator("elevatorElectroBallLightsAnimator").setBool("activated", lit && !resumesInDungeon());
 });
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "restore/restore.hpp"
 
-#include <algorithm>
-#include <tuple>
-
 #include "aids/menu/language_change.hpp"
 #include "controller/rotate_cam.hpp"
 #include "platform/storage/store.hpp"
@@ -13,14 +10,13 @@ namespace {
 
 struct Step {
     RestorePhase phase;
-    int order;
-    Written where;
     Names scenes;
     Action restore;
 };
 
-std::vector<Step>& steps() {
-    static std::vector<Step> all;
+/// By phase, then by order.
+WrittenTable<Step, std::pair<RestorePhase, int>>& steps() {
+    static WrittenTable<Step, std::pair<RestorePhase, int>> all;
     return all;
 }
 
@@ -40,9 +36,7 @@ bool runsHere(RestorePhase phase) {
 }  // namespace
 
 RestoreEntry::RestoreEntry(RestorePhase phase, Names scenes, Action restore, int order, std::source_location where) {
-    const auto place = [](const Step& step) { return std::tuple{step.phase, step.order, step.where}; };
-    const Step step{phase, order, Written::at(where), std::move(scenes), std::move(restore)};
-    steps().insert(std::ranges::upper_bound(steps(), place(step), {}, place), step);
+    steps().enter({phase, std::move(scenes), std::move(restore)}, where, {phase, order});
 }
 
 bool stored(std::string_view boolKey) { return store().getBool(boolKey); }

@@ -19,12 +19,25 @@ refused() {
 
 running() { kill -0 "$1" 2>/dev/null; }
 
-# Clicks the box's button until the program goes on. A box of one line stands a third of the way down, with its
-# button 111 pixels below its top.
+# The windows that the display shows now.
+windows() { xdotool search --class '.*' 2>/dev/null | sort; }
+
+# Finds the box among the windows that were not there before, and its button down its middle, below the text: the last
+# stretch of pixels that differ from the box's own colour. Then clicks it as a player would, until the program goes on.
 dismiss() {
+    local before=$1 box x y w h colour bottom top
+    shift
     for _ in $(seq 60); do
-        xdotool mousemove $((width / 2)) $(((height - 153) / 3 + 111)) click 1
         "$@" || return 0
+        for box in $(comm -13 "$before" <(windows)); do
+            eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/local /')"
+            x=$((X + WIDTH / 2)) colour=$(pixel $((X + 1)) $((Y + HEIGHT - 2)))
+            bottom=$((Y + HEIGHT - 2))
+            while ((bottom > Y)) && [ "$(pixel $x $bottom)" = "$colour" ]; do bottom=$((bottom - 1)); done
+            top=$bottom
+            while ((top > Y)) && [ "$(pixel $x $top)" != "$colour" ]; do top=$((top - 1)); done
+            ((top < bottom)) && xdotool mousemove $x $(((top + bottom) / 2)) click 1
+        done
         sleep 0.3
     done
     fail "the box did not go"
@@ -34,11 +47,12 @@ dismiss() {
 told() {
     local expected=$1 output program
     shift
+    windows >"$work/before"
     "$@" 2>"$work/told" &
     program=$!
     sleep 2
     running $program || fail "no box waited for the player: $*"
-    dismiss running $program
+    dismiss "$work/before" running $program
     if wait $program; then fail "accepted: $*"; fi
     output=$(cat "$work/told")
     [[ $output == *"$expected"* ]] || fail "'$expected' is not in: $output"
@@ -56,9 +70,20 @@ if [ $# = 1 ]; then
     # Closing the window unloads the driver, whose leaks can then no longer be told by its name.
     LSAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null \
         xvfb-run -a -s "-screen 0 ${width}x${height}x24 -fbdir $work -noreset" "$0" "$program" "$work"
+    # A display without the fonts that a box needs: the failure is still told, and the program still ends.
+    LSAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null \
+        xvfb-run -a -s "-screen 0 ${width}x${height}x24 -fp built-ins" "$0" "$program" "$work" unboxed
     exit
 fi
 work=$2
+
+if [ "${3:-}" = unboxed ]; then
+    status=0
+    output=$(timeout 20 env MESA_GLES_VERSION_OVERRIDE=2.0 "$program" --data "$work/data" 2>&1) || status=$?
+    [ $status = 1 ] || fail "a failure without a box ended with $status"
+    [[ $output == *"OpenGL ES 3 is not available"* ]] || fail "a failure without a box was not told: $output"
+    exit
+fi
 
 # The display's memory is a file that ends with its pixels.
 pixel() {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "fixture.hpp"
 #include "platform/scene/camera.hpp"
 #include "platform/scene/classes.hpp"
@@ -12,6 +14,10 @@
 
 namespace quendral {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 class ButtonLog : public Component {
 public:
@@ -201,6 +207,20 @@ TEST(Text, IsPaintedForItsSizeOnScreenAndFollowsTheLanguage) {
     setInterfaceLanguage("Russian");
     EXPECT_EQ(named<Text>("Sign").text, "Выход");
     EXPECT_GT(drawn().at(0).bitmap->width, english->width);
+}
+
+TEST(Text, TakesOnlyAFontOfTheSystemThatCanBeRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"../../../../../../usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "not '../../"},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "not '/usr/share"},
+        {"..", "not '..'"},
+        {"Nowhere.ttf", "the font Nowhere.ttf is not installed"},
+    };
+    for (const auto& [file, reason] : cases) {
+        EXPECT_THAT(World::refusal(onCanvas("\n  - {Text: {text: A, font: odd}}"),
+                                   {{"fonts/odd.yaml", fmt::format("odd: {{file: '{}'}}", file)}}),
+                    AllOf(StartsWith("fonts/odd.yaml:1: "), HasSubstr(reason)));
+    }
 }
 
 TEST(DrawList, WorldQuadsAreThoseOffCanvasesThatFaceTheCamera) {

@@ -91,11 +91,16 @@ endless:
 circular:
   params: {a: $b, b: $a}
   object: {name: $a}
+tree:
+  params: {n: 0}
+  object:
+    children: [{each: 2, do: {use: tree, n: $(n - 1)}, if: $(n > 0)}]
 )"},
     {"dyes/plain.yaml", "woad: {depth: $(1 + 2), stripes: [9, {each: 2, do: $i}]}\npale: {like: woad, depth: 1}"},
     {"dyes/more/odd.yaml", "loop: {like: loop}\nspotted: {spots: 1}"},
     {"parts/row.yaml", "- {each: $count, do: {name: Post$i}}"},
     {"parts/self.yaml", "- include: parts/self.yaml"},
+    {"parts/twice.yaml", "- {each: 2, do: {include: parts/twice.yaml, with: {n: $(n - 1)}}, if: $(n > 0)}"},
 };
 
 std::string repeated(std::string_view piece, int times) {
@@ -111,6 +116,15 @@ std::string aliasBomb() {
         text += fmt::format(", &l{} [{}*l{}]", level, repeated(fmt::format("*l{}, ", level - 1), 9), level - 1);
     }
     return text + "]";
+}
+
+/// Seven variables, each a list of ten of the one before: a short entry that holds a hundred million values.
+std::string sharingBomb() {
+    std::string lets = "a: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]";
+    for (char name = 'b'; name <= 'h'; ++name) {
+        lets += fmt::format(", {}: \"$([{}{}])\"", name, repeated(std::string(1, name - 1) + ", ", 9), name - 1);
+    }
+    return "{each: [{}], let: {" + lets + "}, do: {material: {tint: $h}}}";
 }
 
 std::vector<std::string> namesOf(const std::vector<Object*>& objects) {
@@ -325,11 +339,44 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {"{at: [0, 1e308, 0]}", "'at' must lie within"},
         {"{scale: 1e308}", "'scale' must lie within"},
         {repeated("{scale: 1e5, children: [", 70) + "{name: Leaf}" + repeated("]}", 70), "not finite"},
+        {std::string("{name: a}\0{name: b}", 19), "NUL byte"},
+        {"{children: {each: 10000, do: {each: 10000, do: {name: $i}}}}", "more than 1000000 objects"},
+        {sharingBomb(), "more than 1000000 objects"},
+        {"[{name: E}, {each: 100000, do: {edit: E, id: e$i}}]", "more than 1000000 objects"},
+        {"{each: [{t: " + repeated("t", 10'000) + "}], do: {Gadget: {data: {each: 20000, do: $t$i}}}}",
+         "more than 1000000 objects"},
+        {"{name: " + repeated("n", 1'001) + "}", "a name is longer than 1000 bytes"},
+        {"{" + repeated("k", 1'001) + ": 1}", "a key is longer than 1000 bytes"},
+        {"{Gadget: {data: " + repeated("t", 100'001) + "}}", "a text is longer than 100000 bytes"},
+        {"{each: [{t: " + repeated("t", 60'000) + "}], do: {Gadget: {data: $t$t}}}", "a text is longer"},
     };
     for (const auto& [entry, reason] : cases) {
         const std::string text =
             fmt::format("- [{{id: shop, Workshop: }}, {{each: 2, do: {{name: Twin}}}}]\n- {}\n", entry);
         EXPECT_THAT(World::refusal(text, library), AllOf(StartsWith("main.yaml:2: "), HasSubstr(reason))) << entry;
+    }
+}
+
+TEST(Loading, QuotesOnlyAShortPartOfALongLine) {
+    const std::string deep = repeated("(", 10'000) + "1" + repeated(")", 10'000);
+    const struct {
+        std::string entry;
+        const char* quote;
+    } cases[] = {
+        // Around where the reading stopped.
+        {"{at: \"$(vec(" + deep + ", 0, 0))\"}", "in ...(((((((((("},
+        {"{name: \"$(1 2 '" + repeated("x", 10'000) + "')\"}", "expected ')' before '2 'xxxxx"},
+        {"{name: \"$(1 + '" + repeated("x", 10'000) + "' + )\"}", "xxxxx' + ) at main.yaml:1"},
+        // From its start, where the mistake is only found by working it out.
+        {"{name: \"$('" + repeated("x", 10'000) + "' + nobody)\"}", "in $('xxxxx"},
+        {"{layer: '" + repeated("many ", 2'000) + "'}", "found \"many many "},
+        {"{use: " + repeated("x", 10'000) + "}", "there is no prefab 'xxxxx"},
+        {"{Gadget: {target: " + repeated("x", 10'000) + "}}", "there is no object 'xxxxx"},
+    };
+    for (const auto& [entry, quote] : cases) {
+        const std::string refusal = World::refusal("- " + entry, library);
+        EXPECT_THAT(refusal, AllOf(StartsWith("main.yaml:1: "), HasSubstr(quote))) << refusal;
+        EXPECT_LT(refusal.size(), 200U) << refusal;
     }
 }
 
@@ -343,6 +390,8 @@ TEST(Loading, TracesMistakesIntoOtherFiles) {
         {"- {use: lamp, title: a}\n- {edit: Bulb, name: Gone, parent: Nobody}", "main.yaml:2", "'lamp' used at"},
         {"- {use: endless}", "prefabs/things.yaml:", "without end"},
         {"- include: parts/self.yaml", "parts/self.yaml:1", "without end"},
+        {"- {use: tree, n: 40}", "prefabs/things.yaml:", "more than 1000000 objects"},
+        {"- {include: parts/twice.yaml, with: {n: 40}}", "parts/twice.yaml:1", "more than 1000000 objects"},
         {"- include: parts/row.yaml", "parts/row.yaml:1", "included at main.yaml:1"},
         {"- Gadget: {dye: loop}", "dyes/more/odd.yaml:1", "leads back to itself"},
         {"- Gadget: {dye: spotted}", "dyes/more/odd.yaml:2", "no field 'spots'"},

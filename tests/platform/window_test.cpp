@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "fixture.hpp"
 #include "platform/host/frame_clock.hpp"
@@ -12,6 +13,8 @@
 
 namespace quendral {
 namespace {
+
+using testing::ElementsAre;
 
 TEST(FrameClock, GivesSixtyFramesASecondOnAnyDisplay) {
     for (const int rate : {20, 50, 60, 75, 90, 144}) {
@@ -50,6 +53,31 @@ TEST(Window, ShrinksToTheDesktopKeepingItsShape) {
     for (const auto& [asked, room, fitted] : cases) {
         EXPECT_EQ(fittedWindow(asked, room), fitted) << asked.width << "x" << asked.height;
     }
+}
+
+TEST(Window, KeepsAMessageBoxWithinASmallScreen) {
+    const auto linesOf = [](const std::string& message) {
+        std::vector<std::string> lines;
+        std::stringstream box(boxed(message));
+        for (std::string line; std::getline(box, line);) lines.push_back(line);
+        return lines;
+    };
+    EXPECT_THAT(linesOf("main.yaml:2: it is wrong. Mend it\n  in $(1 +... at a.yaml:1"),
+                ElementsAre("main.yaml:2: it is wrong.", "Mend it", "  in $(1 +... at a.yaml:1"));
+
+    const std::string words = std::string(70, 'a') + " " + std::string(70, 'b');
+    EXPECT_THAT(linesOf(words), ElementsAre(std::string(70, 'a') + " ", std::string(70, 'b')));
+    // A line without spaces breaks between whole letters.
+    std::string letters;
+    for (int letter = 0; letter < 150; ++letter) letters += "ж";
+    const auto broken = linesOf(letters);
+    ASSERT_EQ(broken.size(), 2U);
+    EXPECT_EQ(broken[0].size(), 200U);
+    EXPECT_EQ(broken[1].size(), 100U);
+
+    const auto tall = linesOf(std::string(20'000, '('));
+    EXPECT_EQ(tall.size(), 40U);
+    EXPECT_EQ(tall.back(), "...");
 }
 
 TEST(Window, GivesFingersInScreenPixelsAndCancelsThemWhenItLosesTheFocus) {

@@ -1,4 +1,5 @@
 -- Plays the game from a first launch until it quits, by touch alone. docs/testing.md lists the options.
+local counts = require "playthrough.support.counts"
 local hints = require "playthrough.support.hints"
 local options = require "playthrough.support.options"
 local saving = require "playthrough.support.saving"
@@ -48,8 +49,8 @@ local reports = table.concat(reported(), " ")
 for _, name in ipairs(achievements) do assert(reports:find("achievement_" .. name), name .. " was not reported") end
 
 expect_count(saving.used, 13, "save machines")
-if options.quick then expect_count(hints.solved, 29, "quick solutions") end
-if options.hints then expect_count(hints.read, 38, "hints") end
+if options.quick then expect_count(hints.solved, counts.quick_solutions, "quick solutions") end
+if options.hints then expect_count(hints.read, counts.hints, "hints") end
 for puzzle, text in pairs(hints.read) do
   local language = text:find("[\208\209]") and "Russian" or text:find("%a") and "English" -- one is all digits
   assert(not language or language == expected_language, ("the hint of %s is in %s"):format(puzzle, language))

@@ -1,9 +1,13 @@
 // What the game does must not hang on the order in which files enter their rows.
+#include <gmock/gmock.h>
+
 #include <map>
 #include <set>
 
 #include "dispatcher/area.hpp"
 #include "game_fixture.hpp"
+#include "platform/animation/state_hook.hpp"
+#include "puzzles/on_mouse_check.hpp"
 #include "restore/restore.hpp"
 
 namespace quendral {
@@ -64,6 +68,18 @@ TEST_F(RealGame, RunsTiedRestoreStepsAsWrittenWhateverTheOrderOfEntry) {
     game.loadSceneNow(1);
     game.step();
     EXPECT_EQ(ran, "earlier phase lower order above below ");
+}
+
+// Were a name entered twice, the order of linking would choose between its entries.
+TEST(Tables, RefuseANameEnteredTwice) {
+    const std::pair<std::string_view, std::function<void()>> twice[] = {
+        {"PanningMaze", [] { QuickSolutionEntry("PanningMaze", [] {}); }},
+        {"Bridge", [] { StateHook::define("Bridge", nullptr); }},
+        {"LaserRightMove", [] { HeldButtonEntry({.name = "LaserRightMove"}); }},
+    };
+    for (const auto& [name, enter] : twice) {
+        EXPECT_THAT(enter, testing::ThrowsMessage<std::logic_error>(testing::HasSubstr(std::string(name)))) << name;
+    }
 }
 
 }  // namespace

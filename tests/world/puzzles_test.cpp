@@ -1,5 +1,9 @@
-// Holds the table of puzzles against the scenes and against the zones' quick solutions.
+// Holds the table of puzzles against the scenes, the zones' quick solutions and the scripts' counts.
+#include <algorithm>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "aids/hints/puzzle_table.hpp"
 #include "aids/hints/quick_solution.hpp"
@@ -8,6 +12,16 @@
 
 namespace quendral {
 namespace {
+
+/// A number of playthrough/support/counts.lua; -1 where it has none.
+long counted(const std::string& name) {
+    std::ifstream file(COUNTS_FILE);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::smatch found;
+    const std::string all = text.str();
+    return std::regex_search(all, found, std::regex("\\b" + name + " = (\\d+)")) ? std::stol(found[1]) : -1;
+}
 
 // A quick solution that lacks its entry or its targets is no fault in play: the drone just shows no signal.
 TEST_F(RealGame, HasEveryQuickSolutionInOneScene) {
@@ -23,7 +37,12 @@ TEST_F(RealGame, HasEveryQuickSolutionInOneScene) {
     for (const Puzzle& puzzle : allPuzzles()) {
         EXPECT_EQ(entered.count(puzzle.key), puzzle.flight.targets.empty() ? 0U : 1U) << puzzle.key;
     }
-    EXPECT_EQ(entered.size(), 29U);
+}
+
+TEST(PuzzleRows, AreCountedForTheScripts) {
+    const auto rows = [](auto has) { return std::ranges::count_if(allPuzzles(), has); };
+    EXPECT_EQ(counted("quick_solutions"), rows([](const Puzzle& row) { return !row.flight.targets.empty(); }));
+    EXPECT_EQ(counted("hints"), rows([](const Puzzle& row) { return !row.hint.pictures.empty(); }));
 }
 
 // Scripts and world files reach a row's flags by name, and no two flags share a stored key.

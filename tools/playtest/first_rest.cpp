@@ -26,6 +26,12 @@ std::optional<Place> FirstRests::afterFrame() {
     return place;
 }
 
+std::optional<Place> FirstRests::now() {
+    Place place{scene().name(), viewpoint()};
+    if (!whatIsGoingOn().empty() || !visited_.emplace(place.scene, place.viewpoint).second) return {};
+    return place;
+}
+
 bool FirstRests::viewIsResting() {
     const Camera* camera = viewCamera();
     if (!camera) return true;

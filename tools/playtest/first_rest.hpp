@@ -18,6 +18,8 @@ class FirstRests {
 public:
     /// Call once a frame. Where the view is, in the frame in which it has first been at rest there.
     std::optional<Place> afterFrame();
+    /// Where the view is, if it rests there now and has not rested there before; it counts as its first rest.
+    std::optional<Place> now();
     std::size_t count() const { return visited_.size(); }
 
 private:

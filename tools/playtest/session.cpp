@@ -120,8 +120,11 @@ std::vector<std::string> Session::takeCollisions() {
 }
 
 std::vector<std::string> Session::takeViewFaults() {
-    if (!views_) views_.emplace();
-    return views_->take();
+    if (views_) return views_->take();
+    // The view in which the watch starts is its first, and its faults come with the next call.
+    views_.emplace();
+    if (launched()) views_->start();
+    return {};
 }
 
 void Session::checkFaults() {

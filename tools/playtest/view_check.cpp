@@ -6,11 +6,13 @@
 #include <functional>
 
 #include "failure.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/drawing/renderer.hpp"
 #include "platform/loading/texts.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/camera.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input.hpp"
@@ -25,6 +27,13 @@ namespace {
 
 /// Scenery this close in front of a thing is taken for its own frame or plate.
 constexpr double casingDepth = 1;
+/// So long after a step has set nothing going, what it opened or turned has come to rest: a hatch that swings
+/// on its own takes about this.
+constexpr int stepOutcomeFrames = 60;
+/// Nearer the eye than this, a shape is an item held in the inventory.
+constexpr double heldDistance = 3;
+/// Pixels by which a thing may pass the screen's edge, as a glow's soft rim does.
+constexpr double edgeMargin = 4;
 /// Points tried across the part of a thing that a control overlaps.
 constexpr int probes = 7;
 /// Smaller on the screen, in pixels of its longer side, a thing is only a speck of the scenery: a tap could not be
@@ -39,7 +48,18 @@ struct Sight {
     Volume volume;
     std::function<bool(const Ray&)> seen;
     std::vector<std::string> writings{};  ///< What is written on it.
+    /// What is drawn of a marker, which must not be cut by the edge of the screen where the view comes to rest;
+    /// nothing for other things.
+    std::optional<Volume> whole{};
+    std::string look{};  ///< What it shows, to tell whether a step has changed it.
 };
+
+/// A thing as a step may change it: where it is, how large, and what it shows.
+std::string stateOf(const Sight& sight) {
+    const Volume& at = sight.volume;
+    return fmt::format("{:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {} {}", at.center.x, at.center.y, at.center.z,
+                       at.halfSize.x, at.halfSize.y, at.halfSize.z, fmt::join(sight.writings, "|"), sight.look);
+}
 
 void gatherWritings(const Value& picture, std::vector<std::string>& texts) {
     if (picture.is(Value::Kind::Text)) texts.push_back(picture.text());
@@ -80,6 +100,47 @@ Volume flat(const Object& object, Vec2 centre, Vec2 size) {
     volume.halfSize = {std::abs(half.x), std::abs(half.y), 0};
     volume.radius = glm::length(half);
     return volume;
+}
+
+Volume boxOf(const Renderer& renderer) {
+    const WorldBox box = renderer.worldBox();
+    Volume volume;
+    volume.center = box.center;
+    volume.axes = {box.rotation * Vec3{1, 0, 0}, box.rotation * Vec3{0, 1, 0}, box.rotation * Vec3{0, 0, 1}};
+    volume.halfSize = box.size / 2.0;
+    volume.radius = glm::length(volume.halfSize);
+    return volume;
+}
+
+std::function<bool(const Ray&)> seenOn(const Renderer& renderer, const Camera& camera) {
+    return [&camera, &renderer](const Ray& ray) {
+        const std::optional<double> own = renderer.hit(ray);
+        return own && clearUpTo(ray, *own, camera);
+    };
+}
+
+std::function<bool(const Ray&)> seenOnPlane(const Volume& volume, const Camera& camera);
+
+/// The plate that writing stands on: its parent's shape, where that is not much larger than the writing itself. A
+/// control over a corner of the plate covers the sign as much as one over its letters.
+const Renderer* boardOf(const Object& writing, const Volume& inked) {
+    const Object* parent = writing.parent();
+    const Renderer* board = parent ? parent->find<Renderer>() : nullptr;
+    if (!board || !board->running()) return nullptr;
+    const Vec3 box = board->worldBox().size;
+    std::array<double, 3> size{box.x, box.y, box.z};
+    std::ranges::sort(size, std::greater{});
+    const double inkedArea = 4 * inked.halfSize.x * inked.halfSize.y;
+    return size[0] * size[1] <= 4 * inkedArea + 1 ? board : nullptr;
+}
+
+/// Seen on its plate, if it has one, or else on its own plane.
+void addWriting(std::vector<Sight>& sights, const Object& object, const char* kind, const Volume& inked,
+                std::vector<std::string> writings, const Camera& camera, std::string look) {
+    const Renderer* board = boardOf(object, inked);
+    const Volume volume = board ? boxOf(*board) : inked;
+    sights.push_back({&object, kind, volume, board ? seenOn(*board, camera) : seenOnPlane(inked, camera),
+                      std::move(writings), std::nullopt, std::move(look)});
 }
 
 std::function<bool(const Ray&)> seenOnPlane(const Volume& volume, const Camera& camera) {
@@ -151,13 +212,22 @@ std::vector<Sight> sightsOf(const Camera& camera) {
         }
         const LayerMask mask = layers.has(object.layer) ? layers : camera.pointerMask;
         const bool marker = object.find("Marker") != nullptr;  // Its glow is blended, so no opaque shape shows it.
-        sights.push_back(
-            {&object, "the tappable", collider->volume(), [&camera, &object, mask, marker](const Ray& ray) {
-                 const std::optional<RayHit> hit = raycast(ray, mask);
-                 if (!hit || hit->object != &object) return false;
-                 if (marker) return clearUpTo(ray, hit->distance, camera);
-                 return drawnAt(ray, hit->distance, object, camera);
-             }});
+        std::optional<Volume> glow;
+        for (const Object* child : object.children()) {
+            const Renderer* shape = child->find<Renderer>();
+            if (marker && child->name == "Glow" && shape && shape->running()) glow = boxOf(*shape);
+        }
+        sights.push_back({&object,
+                          "the tappable",
+                          collider->volume(),
+                          [&camera, &object, mask, marker](const Ray& ray) {
+                              const std::optional<RayHit> hit = raycast(ray, mask);
+                              if (!hit || hit->object != &object) return false;
+                              if (marker) return clearUpTo(ray, hit->distance, camera);
+                              return drawnAt(ray, hit->distance, object, camera);
+                          },
+                          {},
+                          glow});
     }
     for (Text* text : Text::roster()) {
         const Object& object = text->object();
@@ -165,34 +235,25 @@ std::vector<Sight> sightsOf(const Camera& camera) {
         const TextBlock block{text->text, text->font ? text->font->file : Font::defaultFile, text->fontSize, text->size,
                               text->align};
         const Vec2 inked = layOut(block).size;
-        const Volume volume = flat(object, textCentre(*text, inked), inked);
-        sights.push_back({&object, "the sign", volume, seenOnPlane(volume, camera), {text->text}});
+        addWriting(sights, object, "the sign", flat(object, textCentre(*text, inked), inked), {text->text}, camera, {});
     }
     for (const Image* image : Image::roster()) {
         const Object& object = image->object();
         if (!facesTheEye(object, camera) || image->tint().a < 0.05) continue;
-        const Volume volume = flat(object, {}, image->extent());
         std::vector<std::string> writings = writingsOf(image->picture);
         if (image->material && image->material->picture) writings = writingsOf(image->material->picture);
         if (writings.empty()) continue;  // A glow or a plain plate.
-        sights.push_back({&object, "the picture", volume, seenOnPlane(volume, camera), std::move(writings)});
+        addWriting(sights, object, "the picture", flat(object, {}, image->extent()), std::move(writings), camera,
+                   fmt::format("{:.2f}", image->tint().a));
     }
     for (const Renderer* renderer : Renderer::roster()) {
         const Object& object = renderer->object();
         if (!renderer->surface().picture || !camera.cullingMask.has(object.layer)) continue;
         if (!isScreen(renderer->surface())) continue;
-        const WorldBox box = renderer->worldBox();
-        Volume volume;
-        volume.center = box.center;
-        volume.axes = {box.rotation * Vec3{1, 0, 0}, box.rotation * Vec3{0, 1, 0}, box.rotation * Vec3{0, 0, 1}};
-        volume.halfSize = box.size / 2.0;
-        volume.radius = glm::length(volume.halfSize);
-        sights.push_back({&object, "the screen", volume,
-                          [&camera, renderer](const Ray& ray) {
-                              const std::optional<double> own = renderer->hit(ray);
-                              return own && clearUpTo(ray, *own, camera);
-                          },
-                          writingsOf(renderer->surface().picture)});
+        const Volume volume = boxOf(*renderer);
+        sights.push_back({&object, "the screen", volume, seenOn(*renderer, camera),
+                          writingsOf(renderer->surface().picture), std::nullopt,
+                          fmt::format("{}", static_cast<const void*>(renderer->material.get()))});
     }
     return sights;
 }
@@ -203,13 +264,16 @@ std::optional<ScreenRect> overlap(const ScreenRect& one, const ScreenRect& other
     return both;
 }
 
+double smallestOf(const Sight& sight) {
+    return sight.kind == std::string_view{"the tappable"} ? smallestTappable : smallestReadable;
+}
+
 /// The first control found over a part of the thing that the eye can see.
 const Object* coveringControl(const Sight& sight, const Camera& camera, const std::vector<Object*>& controls) {
     if (!camera.sees(sight.volume.center, sight.volume.radius)) return nullptr;
     const auto whole = screenArea(sight.volume, camera);
     if (!whole) return nullptr;
-    const double smallest = sight.kind == std::string_view{"the tappable"} ? smallestTappable : smallestReadable;
-    if (std::max(whole->high.x - whole->low.x, whole->high.y - whole->low.y) < smallest) return nullptr;
+    if (std::max(whole->high.x - whole->low.x, whole->high.y - whole->low.y) < smallestOf(sight)) return nullptr;
     const auto area = cutToScreen(*whole);
     if (!area) return nullptr;
     for (const Object* control : controls) {
@@ -238,6 +302,12 @@ char32_t nextLetter(std::string_view text, std::size_t& at) {
     return point;
 }
 
+bool anyAnimatorBusy() {
+    return std::ranges::any_of(scene().all("Animator"), [](const Component* animator) {
+        return static_cast<const Animator*>(animator)->busy();
+    });
+}
+
 /// A panel of the interface over the middle of the screen, which covers the view on purpose.
 bool overlayIsOpen() {
     const Vec2 middle = input().screenSize() / 2.0;
@@ -253,19 +323,78 @@ bool overlayIsOpen() {
 /// The choice of a language is written in that language.
 bool namesALanguage(const std::string& text) { return text == "English" || text == "Русский"; }
 
-void check(const Place& place, std::vector<std::string>& lines) {
+/// The screen's edge cuts off a part of a marker of which some other part can be seen.
+bool cutByTheEdge(const Sight& sight, const Camera& camera) {
+    if (!sight.whole || !camera.sees(sight.whole->center, sight.whole->radius)) return false;
+    const auto whole = screenArea(*sight.whole, camera);
+    const auto shown = whole ? cutToScreen(*whole) : std::nullopt;
+    if (!shown || std::max(whole->high.x - whole->low.x, whole->high.y - whole->low.y) < smallestOf(sight))
+        return false;
+    const Vec2 screen = input().screenSize();
+    const Vec2 margin{edgeMargin};
+    if (glm::all(glm::greaterThanEqual(whole->low, -margin)) &&
+        glm::all(glm::lessThanEqual(whole->high, screen + margin)))
+        return false;
+    for (int row = 0; row < probes; ++row) {
+        for (int column = 0; column < probes; ++column) {
+            const Vec2 point = shown->low + (shown->high - shown->low) * (Vec2{column, row} + 0.5) / double{probes};
+            if (sight.seen(camera.rayThrough(point))) return true;
+        }
+    }
+    return false;
+}
+
+std::map<const Renderer*, std::string> placesOfShapes() {
+    std::map<const Renderer*, std::string> places;
+    const Camera* camera = viewCamera();
+    if (!camera) return places;
+    const Vec3 eye = camera->object().position();
+    for (const Renderer* shape : Renderer::roster()) {
+        if (!shape->running() || !camera->cullingMask.has(shape->object().layer)) continue;
+        const WorldBox box = shape->worldBox();
+        // What is held is shown this close before the eye, in its slot.
+        if (glm::distance(box.center, eye) < heldDistance) continue;
+        places.emplace(shape,
+                       fmt::format("{:.2f} {:.2f} {:.2f} {:.3f} {:.3f} {:.3f} {:.3f}", box.center.x, box.center.y,
+                                   box.center.z, box.rotation.x, box.rotation.y, box.rotation.z, box.rotation.w));
+    }
+    return places;
+}
+
+}  // namespace
+
+void ViewCheck::check(const Place& place, bool arrival) {
     const Camera* camera = viewCamera();
     if (!camera) return;
     if (overlayIsOpen()) return;
     const std::vector<Object*> controls = shownControls();
     const std::string& language = interfaceLanguage();
-    for (const Sight& sight : sightsOf(*camera)) {
+    std::vector<Sight> sights = sightsOf(*camera);
+    if (!arrival && place.viewpoint == viewpointBefore_) {
+        // What the step has opened, swung or slid into view and has left there, as a drawer or a lid; what goes on
+        // moving, as a wheel that turns, is scenery.
+        for (const auto& [shape, now] : placesOfShapes()) {
+            const auto before = shapesBefore_.find(shape);
+            const auto lately = shapesLately_.find(shape);
+            if (before != shapesBefore_.end() && before->second == now) continue;
+            if (lately == shapesLately_.end() || lately->second != now) continue;
+            sights.push_back({&shape->object(), "the opened part", boxOf(*shape), seenOn(*shape, *camera)});
+        }
+    }
+    for (const Sight& sight : sights) {
+        // After a step, only what it has brought or changed: the rest was judged where the view first came to rest.
+        if (!arrival) {
+            const auto before = before_.find(sight.object);
+            if (before != before_.end() && before->second == stateOf(sight)) continue;
+        }
         const Object* cover = coveringControl(sight, *camera, controls);
         const auto say = [&](const std::string& fault) {
-            lines.push_back(fmt::format("{} at {}: {} {} {}", place.scene, place.viewpoint, sight.kind,
-                                        describe(*sight.object), fault));
+            const std::string line = fmt::format("{} at {}: {} {} {}", place.scene, place.viewpoint, sight.kind,
+                                                 describe(*sight.object), fault);
+            if (std::ranges::find(lines_, line) == lines_.end()) lines_.push_back(line);
         };
         if (cover) say("lies under the control " + cover->name);
+        if (arrival && cutByTheEdge(sight, *camera)) say("is cut by the edge of the screen");
         if (!camera->sees(sight.volume.center, sight.volume.radius)) continue;
         for (const std::string& text : sight.writings) {
             if (foreignToLanguage(text, language) && !namesALanguage(text))
@@ -274,7 +403,14 @@ void check(const Place& place, std::vector<std::string>& lines) {
     }
 }
 
-}  // namespace
+void ViewCheck::rememberBeforeStep() {
+    before_.clear();
+    if (const Camera* camera = viewCamera()) {
+        for (const Sight& sight : sightsOf(*camera)) before_.emplace(sight.object, stateOf(sight));
+    }
+    shapesBefore_ = placesOfShapes();
+    viewpointBefore_ = viewpoint();
+}
 
 bool foreignToLanguage(std::string_view text, std::string_view language) {
     bool latin = false;
@@ -304,8 +440,33 @@ bool foreignToLanguage(std::string_view text, std::string_view language) {
     return cyrillic && !latin;
 }
 
+void ViewCheck::start() {
+    if (const std::optional<Place> place = rests_.now()) check(*place, true);
+}
+
 void ViewCheck::afterFrame() {
-    if (const std::optional<Place> place = rests_.afterFrame()) check(*place, lines_);
+    if (const std::optional<Place> place = rests_.afterFrame()) {
+        check(*place, true);
+        stepped_ = false;
+        return;
+    }
+    // A touch that comes down starts a step, unless one is still waiting for its outcome; the touch that lifts
+    // without a drag ends it, and the step is judged once everything it set going has come to rest.
+    const Input& fingers = input();
+    for (int i = 0; i < fingers.touchCount(); ++i) {
+        const TouchPhase phase = fingers.touch(i).phase;
+        if (phase == TouchPhase::Began && !stepped_ && !touched_) rememberBeforeStep();
+        if (phase == TouchPhase::Began) touched_ = true;
+        if (phase == TouchPhase::Ended) stepped_ = true;
+        if (phase == TouchPhase::Cancelled) touched_ = false;
+    }
+    if (fingers.touchCount() == 0) touched_ = false;
+    quietFrames_ = stepped_ && !touched_ && whatIsGoingOn().empty() && !anyAnimatorBusy() ? quietFrames_ + 1 : 0;
+    if (quietFrames_ == stepOutcomeFrames - 1) shapesLately_ = placesOfShapes();
+    if (quietFrames_ < stepOutcomeFrames) return;
+    quietFrames_ = 0;
+    stepped_ = false;
+    check({scene().name(), viewpoint()}, false);
 }
 
 std::vector<std::string> ViewCheck::take() { return std::exchange(lines_, {}); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "aids/hints/overlays.hpp"
 #include "aids/hints/puzzle_table.hpp"
@@ -37,7 +38,9 @@ void fly(const DroneFlight& flight) {
 }  // namespace
 
 QuickSolutionEntry::QuickSolutionEntry(std::string_view key, Action effect, Test available) {
-    solutions()[key] = {std::move(effect), std::move(available)};
+    if (!solutions().try_emplace(key, std::move(effect), std::move(available)).second) {
+        throw std::logic_error("the quick solution " + std::string(key) + " is entered twice");
+    }
 }
 
 bool hasQuickSolutionHere(std::string_view key) {

@@ -84,7 +84,8 @@ void InventoryButton::onFirstFrame() {
     }
     hide("inventoryTray");
     object().setParent(&thing("canvasFoot"));
-    object().setLocalPosition({0, 181.7, 0});
+    // Under the pose that the first slot's item takes at the end.
+    object().setLocalPosition(thing("cell1PositionEnd").localPosition());
     object().setLocalScale(Vec3{1.7});
 }
 

@@ -1,7 +1,5 @@
 #include "aids/items/item_rows.hpp"
 
-#include <algorithm>
-
 #include "aids/items/carrying.hpp"
 #include "aids/services/achievements.hpp"
 #include "dispatcher/area.hpp"
@@ -9,13 +7,8 @@
 namespace quendral {
 namespace {
 
-struct Description {
-    ItemRows (*describe)();
-    Written where;
-};
-
-std::vector<Description>& descriptions() {
-    static std::vector<Description> list;
+WrittenTable<ItemRows (*)()>& descriptions() {
+    static WrittenTable<ItemRows (*)()> list;
     return list;
 }
 
@@ -75,16 +68,13 @@ const AreaEntry itemTaps([] { return Area{.otherTaps = answer}; });
 
 }  // namespace
 
-ItemsEntry::ItemsEntry(ItemRows (*describe)(), std::source_location where) {
-    const Description entry{describe, Written::at(where)};
-    descriptions().insert(std::ranges::upper_bound(descriptions(), entry.where, {}, &Description::where), entry);
-}
+ItemsEntry::ItemsEntry(ItemRows (*describe)(), std::source_location where) { descriptions().enter(describe, where); }
 
 const ItemRows& allItemRows() {
     static const ItemRows all = [] {
         ItemRows rows;
-        for (const Description& entry : descriptions()) {
-            const ItemRows more = entry.describe();
+        for (const auto describe : descriptions()) {
+            const ItemRows more = describe();
             rows.finds.insert(rows.finds.end(), more.finds.begin(), more.finds.end());
             rows.sockets.insert(rows.sockets.end(), more.sockets.begin(), more.sockets.end());
         }

@@ -115,8 +115,9 @@ void CameraButton::SetcameraPickedUpToTrueAndChangeAdvCameraPosition() {
     SaveManager::SaveBool("CameraPickedUp", true);
     photoState().cameraPickedUp = true;
     Object& holder = thing("adventureCameraHolder");
-    holder.setLocalPosition({-0.033, 0.235, 4.251});
-    holder.setLocalEuler({0, 216.413, 0});
+    const Object& inHand = thing("CameraInHand");
+    holder.setLocalPosition(inHand.localPosition());
+    holder.setLocalEuler(inHand.localEuler());
     thing("CameraButtonPlace").get("PositionAdaptation").call("Adapt");
 }
 

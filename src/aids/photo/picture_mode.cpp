@@ -28,6 +28,13 @@ REGISTER(PhotoShutter) { OPERATION(TakeAPicture); }
 
 class PictureModeExit : public Component {
 public:
+    // The way out puts the camera model back at the pose that the world gives it in the hand.
+    void onCreate() override {
+        const Object& model = thing("adventureCamera_real");
+        modelPosition_ = model.localPosition();
+        modelEuler_ = model.localEuler();
+    }
+
     void ExitPictureMode() {
         instance<UIController>().PictureModeExitAnim->play("TurningOffSmooth");
         if (rig().enoughSpaceForCamera) {
@@ -37,13 +44,17 @@ public:
             restoreViewAfterCamera();
         }
         Object& model = thing("adventureCamera_real");
-        model.setLocalPosition({0.4107593, -0.3428829, -0.6379902});
-        model.setLocalEuler({0, 143.587, 0});
+        model.setLocalPosition(modelPosition_);
+        model.setLocalEuler(modelEuler_);
 
         PhotoState& photo = photoState();
         photo.advCamEulerAnglesFollowingCam = photo.enoughSpaceAdvCamera = photo.inPictureMode = false;
         animator("ScreenFadeToBlack").play("PictureModeExit(FTB)");
     }
+
+private:
+    Vec3 modelPosition_;
+    Vec3 modelEuler_;
 };
 
 REGISTER(PictureModeExit) { OPERATION(ExitPictureMode); }

@@ -21,8 +21,10 @@ void comeOutOfGreenPortal() {
     if (!backFromPortals()) return;
     RotateCam& player = rig();
     SaveManager::SaveBool("DungeonDescentElevatorDown", true);
-    player.faceYaw(-180);
-    player.cam->setLocalPosition({100, -697.7, 93.3});
+    // Out of the green portal's mouth, facing the way it faces, counted below zero.
+    const Object& mouth = thing("Out_ToPortalsEnd");
+    player.faceYaw(mouth.euler().y - 360);
+    player.cam->setLocalPosition(mouth.position());
     player.raycastCheckOptimization = "Dungeon";
     setPuzzle(noPuzzle);
     SaveManager::SaveString("currentMaze", noPuzzle);

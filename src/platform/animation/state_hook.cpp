@@ -1,6 +1,7 @@
 #include "platform/animation/state_hook.hpp"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace quendral {
@@ -14,7 +15,10 @@ auto& makers() {
 }  // namespace
 
 bool StateHook::define(std::string_view name, std::unique_ptr<StateHook> (*make)()) {
-    return makers().emplace(name, make).second;
+    if (!makers().emplace(name, make).second) {
+        throw std::logic_error("the state hook " + std::string(name) + " is defined twice");
+    }
+    return true;
 }
 
 std::unique_ptr<StateHook> StateHook::make(std::string_view name) {

@@ -23,6 +23,7 @@ public:
     virtual void enter(Animator& /*animator*/) {}
     virtual void exit(Animator& /*animator*/) {}
 
+    /// A name defined twice throws, so the program stops as it starts.
     static bool define(std::string_view name, std::unique_ptr<StateHook> (*make)());
     static std::unique_ptr<StateHook> make(std::string_view name);  ///< Null for an unknown name.
 };

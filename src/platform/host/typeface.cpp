@@ -3,8 +3,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
+#include "platform/scene/value.hpp"
 
 namespace quendral {
 namespace {
@@ -83,11 +86,23 @@ struct Typeface::Size {
 
 Typeface::Typeface(std::string path) : path_(std::move(path)) {}
 
-bool Typeface::installed(const std::string& file) { return !findFile(file).empty(); }
+std::string Typeface::fault(const std::string& file) {
+    try {
+        named(file).at(measuringEm);
+        return {};
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
 
 Typeface& Typeface::named(const std::string& file) {
     static std::map<std::string, Typeface> opened;
     if (const auto found = opened.find(file); found != opened.end()) return found->second;
+    // A path could reach any file of the system.
+    if (file.empty() || file != std::filesystem::path(file).filename().string() || file == "..") {
+        throw std::runtime_error("a font is the name of a file in the system's font folders, not '" + excerpt(file) +
+                                 "'");
+    }
     const std::string path = findFile(file);
     if (path.empty()) throw std::runtime_error("the font " + file + " is not installed");
     return opened.emplace(file, Typeface(path)).first->second;
@@ -97,7 +112,7 @@ Typeface::Size& Typeface::at(int em) {
     if (const auto found = sizes_.find(em); found != sizes_.end()) return *found->second;
     const auto size = std::make_shared<Size>();
     if (TTF_WasInit() || TTF_Init() == 0) size->font.reset(TTF_OpenFont(path_.c_str(), em));
-    if (!size->font) throw std::runtime_error("cannot open " + path_ + ": " + TTF_GetError());
+    if (!size->font) throw std::runtime_error("the font " + path_ + " cannot be read: " + TTF_GetError());
     TTF_SetFontHinting(size->font.get(), TTF_HINTING_NONE);
     return *(sizes_[em] = size);
 }

@@ -25,7 +25,8 @@ struct Glyph {
 
 class Typeface {
 public:
-    static bool installed(const std::string& file);
+    /// Why that file cannot serve as a font; empty when it can.
+    static std::string fault(const std::string& file);
     /// Stays open for the life of the process. Throws when the file is not installed.
     static Typeface& named(const std::string& file);
 

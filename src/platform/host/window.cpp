@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "platform/host/gpu.hpp"
 #include "platform/scene/engine.hpp"
@@ -18,14 +20,56 @@ constexpr int usualHeight = 960;
 /// What a frame may spend on new shaders and textures before it leaves the rest to the next.
 constexpr std::chrono::milliseconds timeToMake{8};
 
-// The box does not wrap, so each sentence gets a line.
+/// Letters of a line, and lines of a box, that fit on a small screen.
+constexpr std::size_t widestLine = 100;
+constexpr std::size_t mostLines = 40;
+
+std::size_t lettersIn(std::string_view text) {
+    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; });
+}
+
+/// Where a line that is too wide breaks: after its last space that fits, else after its last letter that fits.
+std::size_t breakOf(std::string_view line) {
+    std::size_t fits = 0;
+    for (std::size_t letters = 0; fits < line.size() && letters < widestLine; ++letters) {
+        do ++fits;
+        while (fits < line.size() && (static_cast<unsigned char>(line[fits]) & 0xc0) == 0x80);
+    }
+    const std::size_t space = line.rfind(' ', fits - 1);
+    return space != std::string_view::npos && space > 0 ? space + 1 : fits;
+}
+
 void showMessage(const std::string& message, Uint32 kind, SDL_Window* window) {
-    std::string lines = message;
-    for (std::size_t stop = 0; (stop = lines.find(". ", stop)) != std::string::npos;) lines[++stop] = '\n';
-    SDL_ShowSimpleMessageBox(kind, "Quendral", lines.c_str(), window);
+    SDL_ShowSimpleMessageBox(kind, "Quendral", boxed(message).c_str(), window);
 }
 
 }  // namespace
+
+std::string boxed(const std::string& message) {
+    std::string sentences = message;
+    // The dots that mark a cut quote end no sentence.
+    for (std::size_t stop = 0; (stop = sentences.find(". ", stop)) != std::string::npos; ++stop) {
+        if (stop == 0 || sentences[stop - 1] != '.') sentences[stop + 1] = '\n';
+    }
+    std::vector<std::string> lines;
+    for (std::string_view rest = sentences; !rest.empty() || lines.empty();) {
+        std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+        while (lettersIn(line) > widestLine) {
+            const std::size_t end = breakOf(line);
+            lines.emplace_back(line.substr(0, end));
+            line.remove_prefix(end);
+        }
+        lines.emplace_back(line);
+    }
+    if (lines.size() > mostLines) {
+        lines.resize(mostLines);
+        lines.back() = "...";
+    }
+    std::string text = lines.front();
+    for (auto line = lines.begin() + 1; line != lines.end(); ++line) text += '\n' + *line;
+    return text;
+}
 
 void tellAtExit(const std::string& message) { showMessage(message, SDL_MESSAGEBOX_ERROR, nullptr); }
 

@@ -15,6 +15,8 @@ namespace quendral {
 /// For a failure that ends the program, which may come before there is a window, or after it is gone. Waits until
 /// the player has read it; without a display it shows nothing.
 void tellAtExit(const std::string& message);
+/// That message as its box shows it: a line for each sentence, and no line or box too large for a small screen.
+std::string boxed(const std::string& message);
 
 /// The middle of a window of that size, cut to the proportions that the game is laid out for.
 PixelRect screenWithin(int width, int height);

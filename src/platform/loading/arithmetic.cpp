@@ -137,7 +137,9 @@ Value memberOf(const Value& whole, const std::string& name) {
         return member ? *member : Value();
     }
     const auto axis = name.size() == 1 ? std::string_view("xyzw").find(name) : std::string_view::npos;
-    if (axis == std::string_view::npos) throw BadValue({}, whole.toString() + " has no '" + name + "'");
+    if (axis == std::string_view::npos) {
+        throw BadValue({}, excerpt(whole.toString()) + " has no '" + excerpt(name) + "'");
+    }
     // One number stands for a vector with that number all round.
     return whole.is(Kind::Number) ? whole : itemOf(whole, static_cast<int>(axis));
 }
@@ -146,7 +148,7 @@ Value itemOf(const Value& whole, const Value& index) {
     if (whole.is(Kind::Map)) return memberOf(whole, spelling(index));
     const int position = index.integer();
     if (position < 0 || position >= std::ssize(whole.list())) {
-        throw BadValue({}, whole.toString() + " has no item " + std::to_string(position));
+        throw BadValue({}, excerpt(whole.toString()) + " has no item " + std::to_string(position));
     }
     return whole.list()[position];
 }

@@ -7,6 +7,7 @@
 #include "platform/loading/arithmetic.hpp"
 #include "platform/loading/blame.hpp"
 #include "platform/loading/substitution.hpp"
+#include "platform/loading/tally.hpp"
 #include "platform/loading/world_files.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/scene/engine.hpp"
@@ -36,12 +37,15 @@ const WorldFiles::Definitions& definitionsOf(const ClassInfo& type) {
 }
 
 [[noreturn]] void refuseUnknown(std::string_view className, const Value& name) {
-    name.refuse("there is no " + std::string(className) + " '" + spelling(name) + "'");
+    name.refuse("there is no " + std::string(className) + " '" + excerpt(spelling(name)) + "'");
 }
 
 Value workedOut(const Value& definition) {
+    const Tally tally;
     Variables none;
-    return substitute(definition, none);
+    Value whole = substitute(definition, none);
+    Tally::addWhole(whole, definition.origin());
+    return whole;
 }
 
 Value withBase(const ClassInfo& type, const Value& definition, int depth = 0) {

@@ -10,6 +10,7 @@
 #include "platform/loading/arithmetic.hpp"
 #include "platform/loading/blame.hpp"
 #include "platform/loading/substitution.hpp"
+#include "platform/loading/tally.hpp"
 
 namespace quendral {
 namespace {
@@ -68,10 +69,16 @@ public:
         if (pieces.size() == 1) return pieces.front();
         return [pieces](Variables& variables) {
             std::string text;
-            for (const Expression& piece : pieces) text += spelling(piece(variables));
+            for (const Expression& piece : pieces) {
+                text += spelling(piece(variables));
+                limitLength(text, longestText, "a text");
+            }
             return Value(std::move(text));
         };
     }
+
+    /// How far into that text it has read.
+    std::size_t reached(std::string_view text) const { return text.size() - rest_.size(); }
 
 private:
     /// Counts levels of nesting for as long as it lives.
@@ -206,7 +213,7 @@ private:
 
     Expression call(const std::string& name) {
         const Function* function = findFunction(name);
-        if (!function) throw BadValue({}, "there is no function '" + name + "'");
+        if (!function) throw BadValue({}, "there is no function '" + excerpt(name) + "'");
         const Expressions arguments = listUpTo(")");
         if (function->arguments < 0 ? arguments.empty() : std::ssize(arguments) != function->arguments) {
             throw BadValue({}, "wrong number of arguments for '" + name + "'");
@@ -268,7 +275,7 @@ private:
     [[noreturn]] void missing(const std::string& what) const {
         const std::string place = rest_.empty()
                                       ? "at the end (quote an expression that holds a comma, colon or bracket)"
-                                      : "before '" + std::string(rest_) + "'";
+                                      : "before '" + excerpt(rest_) + "'";
         throw BadValue({}, "expected " + what + " " + place);
     }
 
@@ -276,20 +283,29 @@ private:
     int depth_ = 0;
 };
 
-const Expression& parsed(const std::string& text) {
+/// Where it could read no further is left in `reached`.
+const Expression& parsed(const std::string& text, std::size_t& reached) {
     static std::unordered_map<std::string, Expression> known;
     if (const auto found = known.find(text); found != known.end()) return found->second;
-    return known.emplace(text, Parser(text).wholeText()).first->second;
+    Parser parser(text);
+    try {
+        return known.emplace(text, parser.wholeText()).first->second;
+    } catch (const BadValue&) {
+        reached = parser.reached(text);
+        throw;
+    }
 }
 
 }  // namespace
 
 Value evaluate(const std::string& text, Origin origin, Variables& variables) {
+    std::size_t reached = 0;
     try {
-        const Value result = parsed(text)(variables);
+        const Value result = parsed(text, reached)(variables);
+        Tally::add(result, origin);
         return result.origin().file ? result : result.withOrigin(origin);
     } catch (const BadValue& error) {
-        const Site site{text, origin};
+        const Site site{excerpt(text, reached), origin};
         blame(error, origin, &site);
     }
 }

@@ -45,7 +45,9 @@ const Operation& aim(Call& call, const Value& target, const Scope& scope) {
         }
     }
     Object* object = findObject(target, scope.from);
-    if (!object && !(type && type->singleton)) target.refuse("there is no object or singleton '" + target.text() + "'");
+    if (!object && !(type && type->singleton)) {
+        target.refuse("there is no object or singleton '" + excerpt(target.text()) + "'");
+    }
     if (object) {
         call.target = object;
         if (call.operation == "SetActive") return setActive;
@@ -70,7 +72,7 @@ Object* findObject(const Value& reference, Object* from) {
 
 Object& requireObject(const Value& reference, Object* from) {
     Object* object = findObject(reference, from);
-    if (!object) reference.refuse("there is no object '" + spelling(reference) + "'");
+    if (!object) reference.refuse("there is no object '" + excerpt(spelling(reference)) + "'");
     return *object;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/loading/name_index.hpp"
 #include "platform/loading/substitution.hpp"
+#include "platform/loading/tally.hpp"
 #include "platform/loading/world_files.hpp"
 
 namespace quendral {
@@ -29,6 +30,14 @@ Value mergedEntry(const Value& entry, Value::Map patch) {
         if (const Value* earlier = entry.find(key)) value = Value(Value::List{*earlier, value});
     }
     return merged(entry, std::move(patch));
+}
+
+/// What the builder makes of an entry, but for its children, which are objects of their own.
+void countEntry(const Value& entry) {
+    Tally::add(1, entry.origin());
+    for (const auto& [key, value] : entry.map()) {
+        if (key != "children") Tally::addWhole(value, entry.origin());
+    }
 }
 
 SiteChain enter(std::string what, const Value& entry, const SiteChain& outer) {
@@ -111,7 +120,7 @@ private:
             const std::string& name = use.at("use").text();
             const auto& prefabs = files_.definitions("prefabs");
             const auto found = prefabs.find(name);
-            if (found == prefabs.end()) use.refuse("there is no prefab '" + name + "'");
+            if (found == prefabs.end()) use.refuse("there is no prefab '" + excerpt(name) + "'");
             site = enter("the prefab '" + name + "' used", use, outer);
             return found->second;
         });
@@ -134,6 +143,7 @@ private:
     }
 
     void addObject(const Value& entry, PlannedObject* parent, const SiteChain& site) {
+        blaming(entry.origin(), site.get(), [&] { countEntry(entry); });
         PlannedObject& object = plan_.objects.emplace_back(PlannedObject{"", entry, site, parent});
         (parent ? parent->below : plan_.roots).push_back(&object);
         blaming(entry.origin(), site.get(), [&] { enterNames(object); });
@@ -141,11 +151,11 @@ private:
     }
 
     void enterNames(PlannedObject& object) {
-        if (const Value* name = object.find("name"); name && spelling(*name) != object.name) {
-            object.name = spelling(*name);
+        if (const Value* name = object.find("name"); name && spelledName(*name) != object.name) {
+            object.name = spelledName(*name);
             index_.addName(object.name, object);
         }
-        for (const Value& id : object.all("id")) index_.addId(spelling(id), object);
+        for (const Value& id : object.all("id")) index_.addId(spelledName(id), object);
     }
 
     void applyEdit(const Edit& edit) {
@@ -153,8 +163,10 @@ private:
         blaming(edit.entry.origin(), edit.site.get(), [&] {
             const Value& reference = edit.entry.at("edit");
             target = index_.find(reference, edit.writtenIn);
-            if (!target) reference.refuse("there is no object '" + spelling(reference) + "' to edit");
+            if (!target) reference.refuse("there is no object '" + excerpt(spelling(reference)) + "' to edit");
             target->entry = mergedEntry(target->entry, without(edit.entry, "edit").map());
+            // Each edit makes the entry anew, with all the ids written so far.
+            countEntry(target->entry.withOrigin(edit.entry.origin()));
             enterNames(*target);
         });
         if (const Value* children = edit.entry.find("children")) add(*children, target, edit.site);
@@ -181,6 +193,7 @@ Value::List PlannedObject::all(std::string_view key) const {
 
 std::shared_ptr<const ScenePlan> planScene(WorldFiles& files, const Value& path) {
     auto plan = std::make_shared<ScenePlan>();
+    const Tally tally;
     Planner(files, *plan).addScene(path);
     return plan;
 }

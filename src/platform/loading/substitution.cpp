@@ -6,6 +6,7 @@
 
 #include "platform/loading/arithmetic.hpp"
 #include "platform/loading/expression.hpp"
+#include "platform/loading/tally.hpp"
 
 namespace quendral {
 namespace {
@@ -32,7 +33,9 @@ bool conditionHolds(const Value& map, Variables& variables) {
 
 void appendRound(const Value& group, Variables& round, Value::List& items) {
     round.defineLet(group);
-    for (Value& item : substitute(group.at("do"), round).oneOrMany()) items.push_back(std::move(item));
+    Value::List made = substitute(group.at("do"), round).oneOrMany();
+    Tally::add(std::ssize(made), group.origin());
+    for (Value& item : made) items.push_back(std::move(item));
 }
 
 void nameItem(const Value& item, const Value* name, Variables& round) {
@@ -81,6 +84,7 @@ std::optional<Value> changedList(const Value& list, Variables& variables) {
         }
     }
     if (!items) return {};
+    Tally::add(std::ssize(*items), list.origin());
     return Value(std::move(*items)).withOrigin(list.origin());
 }
 
@@ -103,6 +107,7 @@ std::optional<Value> changedMap(const Value& map, Variables& variables) {
         }
     }
     if (!entries) return {};
+    Tally::add(std::ssize(*entries), map.origin());
     return Value(std::move(*entries)).withOrigin(map.origin());
 }
 
@@ -144,11 +149,14 @@ Value Variables::get(std::string_view name) {
             return found->value;
         }
     }
-    const std::string quoted = "'" + std::string(name) + "'";
+    const std::string quoted = "'" + excerpt(name) + "'";
     throw BadValue({}, circular ? quoted + " depends on itself" : "there is no variable " + quoted);
 }
 
-Value substitute(const Value& value, Variables& variables) { return changed(value, variables).value_or(value); }
+Value substitute(const Value& value, Variables& variables) {
+    const Tally tally;
+    return changed(value, variables).value_or(value);
+}
 
 Value merged(const Value& base, const Value& patch) {
     if (base.is(Kind::Map) && patch.is(Kind::Nothing)) return base;

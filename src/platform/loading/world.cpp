@@ -10,6 +10,7 @@
 #include "platform/loading/placing.hpp"
 #include "platform/loading/references.hpp"
 #include "platform/loading/substitution.hpp"
+#include "platform/loading/tally.hpp"
 #include "platform/loading/world_files.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/scene/engine.hpp"
@@ -101,7 +102,7 @@ private:
         objects_.push_back({&object, &plan});
         objects_.back().attempt([&] {
             enterNames(object, plan);
-            if (const Value* tag = plan.find("tag")) object.tag = spelling(*tag);
+            if (const Value* tag = plan.find("tag")) object.tag = spelledName(*tag);
             if (const Value* active = plan.find("active")) object.setActive(active->flag());
             for (const auto& [className, fields] : componentsOf(plan.entry)) {
                 addComponent(object, className, fields, plan.site.get());
@@ -149,9 +150,11 @@ private:
         if (dot == std::string::npos) target.refuse("a bind is written Class.field");
         const std::string className = target.text().substr(0, dot);
         Component* owner = singletonOf(className);
-        if (!owner) target.refuse("the scene has no singleton '" + className + "'");
+        if (!owner) target.refuse("the scene has no singleton '" + excerpt(className) + "'");
         const Field* field = owner->findField(target.text().substr(dot + 1));
-        if (!field || field->type->refersTo.empty()) target.refuse("'" + target.text() + "' is not a reference field");
+        if (!field || field->type->refersTo.empty()) {
+            target.refuse("'" + excerpt(target.text()) + "' is not a reference field");
+        }
 
         const Value handle = Value(AnyRef(&object)).withOrigin(target.origin());
         if (field->type->isList) {

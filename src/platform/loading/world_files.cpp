@@ -53,7 +53,7 @@ const Value& WorldFiles::file(const Value& path) {
     const std::string& name = path.text();
     if (const auto found = parsed_.find(name); found != parsed_.end()) return found->second;
     const auto text = texts_.find(name);
-    if (text == texts_.end()) path.refuse("there is no file '" + name + "' in " + folder_);
+    if (text == texts_.end()) path.refuse("there is no file '" + excerpt(name) + "' in " + folder_);
     return parsed_.emplace(name, parseYaml(text->second, name)).first->second;
 }
 

@@ -13,6 +13,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/loading/tally.hpp"
+
 namespace quendral {
 namespace {
 
@@ -25,11 +27,14 @@ const std::string* keepFileName(const std::string& name) {
     return &*names.insert(name).first;
 }
 
-std::string tokenText(fy_token* token) {
+/// Lives as long as the token.
+std::string_view tokenView(fy_token* token) {
     std::size_t length = 0;
     const char* text = token ? fy_token_get_text(token, &length) : nullptr;
-    return text ? std::string(text, length) : std::string();
+    return text ? std::string_view(text, length) : std::string_view();
 }
+
+std::string tokenText(fy_token* token) { return std::string(tokenView(token)); }
 
 bool isDigit(std::string_view text, std::size_t index) {
     return index < text.size() && std::isdigit(static_cast<unsigned char>(text[index]));
@@ -142,8 +147,10 @@ private:
 
     Value scalar() const {
         fy_token* token = event_->scalar.value;
-        if (!token || fy_token_scalar_style(token) == FYSS_PLAIN) return plainScalar(tokenText(token));
-        return tokenText(token);
+        const std::string_view text = tokenView(token);
+        limitLength(text, longestText, "a text", origin_);
+        if (!token || fy_token_scalar_style(token) == FYSS_PLAIN) return plainScalar(std::string(text));
+        return std::string(text);
     }
 
     Value list(int depth) {
@@ -157,6 +164,7 @@ private:
         Value::List bases;
         while (advance() != FYET_MAPPING_END) {
             if (event_->type != FYET_SCALAR) throw BadValue(origin_, "a key must be a text");
+            limitLength(tokenView(event_->scalar.value), longestName, "a key", origin_);
             std::string key = tokenText(event_->scalar.value);
             if (hasKey(entries, key)) throw BadValue(origin_, "the key '" + key + "' is written twice");
             advance();
@@ -198,6 +206,14 @@ private:
 
 }  // namespace
 
-Value parseYaml(const std::string& text, const std::string& fileName) { return Reader(text, fileName).document(); }
+Value parseYaml(const std::string& text, const std::string& fileName) {
+    // The parser would take it for the end of the text, and what follows would vanish without a word.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        const int line =
+            1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
+        throw BadValue({keepFileName(fileName), line}, "a NUL byte has no place in a world file");
+    }
+    return Reader(text, fileName).document();
+}
 
 }  // namespace quendral

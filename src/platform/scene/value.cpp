@@ -15,10 +15,15 @@ std::string located(Origin origin, const std::string& reason) {
     return origin.file ? fmt::format("{}:{}: {}", *origin.file, origin.line, reason) : reason;
 }
 
+constexpr std::size_t longestQuote = 60;
+
+bool continuesLetter(std::string_view text, std::size_t at) {
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xc0) == 0x80;
+}
+
 [[noreturn]] void refuseAsNot(const Value& value, const char* wanted) {
-    constexpr std::size_t longestQuote = 60;
     std::string found = value.toString();
-    if (value.is(Value::Kind::Text)) found = '"' + found + '"';
+    if (value.is(Value::Kind::Text)) found = '"' + excerpt(found) + '"';
     if (found.size() > longestQuote && value.is(Value::Kind::Map)) found = "a map";
     if (found.size() > longestQuote && value.is(Value::Kind::List)) found = "a list";
     value.refuse(fmt::format("expected {}, found {}", wanted, found));
@@ -39,6 +44,16 @@ std::string nameOf(const Referable* target) {
 }
 
 }  // namespace
+
+std::string excerpt(std::string_view text, std::size_t around) {
+    if (text.size() <= longestQuote) return std::string(text);
+    std::size_t start = std::min(around > longestQuote / 2 ? around - longestQuote / 2 : 0, text.size() - longestQuote);
+    std::size_t end = start + longestQuote;
+    // Whole letters only, so that the quote stays valid UTF-8.
+    while (continuesLetter(text, start)) ++start;
+    while (continuesLetter(text, end)) ++end;
+    return (start > 0 ? "..." : "") + std::string(text.substr(start, end - start)) + (end < text.size() ? "..." : "");
+}
 
 BadValue::BadValue(Origin origin, const std::string& reason) : std::runtime_error(located(origin, reason)) {}
 

@@ -24,6 +24,9 @@ public:
     BadValue(Origin origin, const std::string& reason);
 };
 
+/// A text short enough to quote in a message: a long one is cut to the part around that byte, marked "...".
+std::string excerpt(std::string_view text, std::size_t around = 0);
+
 /// Immutable and cheap to copy. The accessors throw BadValue when the kind is wrong.
 class Value {
 public:

@@ -3,9 +3,13 @@
 // depends on how the program happens to be linked.
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <source_location>
 #include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace quendral {
 
@@ -20,6 +24,29 @@ struct Written {
     }
 
     auto operator<=>(const Written&) const = default;
+};
+
+/// A table that many files fill, kept in the order of `Key`, the table's own if it has one, and then as `Written`
+/// orders its entries, whatever the order in which they are entered.
+template <class Entry, class Key = std::tuple<>> class WrittenTable {
+public:
+    void enter(Entry entry, const std::source_location& where, Key key = {}) {
+        enter(std::move(entry), Written::at(where), std::move(key));
+    }
+
+    void enter(Entry entry, Written where, Key key = {}) {
+        std::pair place{std::move(key), where};
+        const auto at = std::ranges::upper_bound(places_, place);
+        entries_.insert(entries_.begin() + (at - places_.begin()), std::move(entry));
+        places_.insert(at, std::move(place));
+    }
+
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    std::vector<std::pair<Key, Written>> places_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace quendral

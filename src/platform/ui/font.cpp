@@ -8,7 +8,7 @@ namespace quendral {
 REGISTER(Font) { type.folder("fonts"); }
 
 void Font::onLoaded(const Value& definition) {
-    if (!Typeface::installed(file)) definition.refuse("the font " + file + " is not installed");
+    if (const std::string fault = Typeface::fault(file); !fault.empty()) definition.refuse(fault);
 }
 
 }  // namespace quendral

@@ -58,10 +58,8 @@ private:
 
 REGISTER(LaserRayFree) { OPERATION(opa); }
 
-HeldButton arrow(std::string_view name, double depth, std::string MovingLaserMaze::*command, const char* way) {
+HeldButton arrow(std::string_view name, std::string MovingLaserMaze::*command, const char* way) {
     return {.name = name,
-            .restDepth = 87.16317,
-            .pressedDepth = depth,
             .held =
                 [=] {
                     if (!firstHouseMaze().completed) return;
@@ -71,10 +69,10 @@ HeldButton arrow(std::string_view name, double depth, std::string MovingLaserMaz
             .released = [=] { movingLaser().*command = "null"; }};
 }
 
-const HeldButtonEntry right(arrow("LaserRightMove", 88.11, &MovingLaserMaze::moveTo, "right"));
-const HeldButtonEntry left(arrow("LaserLeftMove", 88.11, &MovingLaserMaze::moveTo, "left"));
-const HeldButtonEntry up(arrow("LaserRotateUp", 87.41, &MovingLaserMaze::rotateTo, "up"));
-const HeldButtonEntry down(arrow("LaserRotateDown", 87.41, &MovingLaserMaze::rotateTo, "down"));
+const HeldButtonEntry right(arrow("LaserRightMove", &MovingLaserMaze::moveTo, "right"));
+const HeldButtonEntry left(arrow("LaserLeftMove", &MovingLaserMaze::moveTo, "left"));
+const HeldButtonEntry up(arrow("LaserRotateUp", &MovingLaserMaze::rotateTo, "up"));
+const HeldButtonEntry down(arrow("LaserRotateDown", &MovingLaserMaze::rotateTo, "down"));
 
 }  // namespace
 

@@ -111,6 +111,8 @@ void SensorPanel::update() {
     recordSolved();
 }
 
+// A panel counts once, however many frames it holds its pattern: the puzzle is solved with both, so that the drone
+// still helps with the other panel after the first.
 void SensorPanel::recordSolved() {
     completed = savedFlag(puzzleKey, layout->saved) = progress().saveAfterBridgeOrInCaveObjects = true;
     hints().afterBridgeLaserMazeProgress = rightPanel().completed + leftPanel().completed;

@@ -20,7 +20,6 @@ struct MinigameRules {
     std::string_view arrows;  ///< What the ids of its arrow buttons begin with.
     std::vector<std::string_view> phases;
     std::string_view idle = "IdleMinigame";
-    Vec3 start{0.02, -0.28, 17.94};
     bool sideways = true;
     bool dark = false;  ///< Only a spot around the figure is lit, and its beeps are the other way round.
     Action reward;
@@ -65,7 +64,6 @@ const std::vector<MinigameRules>& games() {
          .arrows = "firstMiniGame",
          .phases = {"firstMiniGame"},
          .idle = "disabled",
-         .start = {0, -0.24, 18.02},
          .sideways = false,
          .reward = [] { lowerForceField("forceFieldAnim"); }},
         {.name = "SecondMinigame",
@@ -154,6 +152,8 @@ const RestoreEntry screens(RestorePhase::BaseWorld, "Base", [] {
 
 Minigame& minigame(int number) { return gameOf(games()[number - 1]); }
 
+void Minigame::onCreate() { figureStart_ = player->localPosition(); }
+
 void Minigame::offer() {
     const bool dark = this == &minigame(2) && !cave().secondMinigameActivated;
     if (dark || savedFlag(rules->puzzle())) return;
@@ -178,7 +178,7 @@ void Minigame::MiniGameStart() {
 
 void Minigame::NextLevel(int index) {
     minigameScreen->ownMaterial().contentLocation = markerStart;
-    player->setLocalPosition(rules->start);
+    player->setLocalPosition(figureStart_);
     if (index < std::ssize(rules->phases)) {
         minigameAnim->play(rules->phases[index], 0, 0);
     } else {
@@ -188,7 +188,7 @@ void Minigame::NextLevel(int index) {
 
 void Minigame::stop(Material& picture) {
     playing = false;
-    player->setLocalPosition(rules->start);
+    player->setLocalPosition(figureStart_);
     minigameAnim->play(rules->idle, 0, 0);
     minigameScreen->setMaterial(picture);
     rig().backShouldWork = true;
@@ -219,7 +219,7 @@ void Minigame::step(int across, int up) {
     move(screen.contentLocation.x, 1, markerStart.x, screen.contentLocation.y, -1, {-7.88, -1.5});
     if (rules->dark) move(screen.lightOffset.x, 0.074, 0.38, screen.lightOffset.y, -0.06, {-0.04, 0.32});
     Vec3 figure = player->localPosition();
-    move(figure.z, 3.58, rules->start.z, figure.y, 4.18, {-10.88, 15.91});
+    move(figure.z, figureStep.x, figureStart_.z, figure.y, figureStep.y, figureHeights);
     player->setLocalPosition(figure);
 }
 

@@ -22,6 +22,8 @@ public:
     FIELD(Ref<OnTriggerEnterCheck>, playerTriggerEnterCheck);
     FIELD(int, level);  ///< The phases finished in this game.
     FIELD(bool, playing);
+    FIELD(Vec2, figureStep);     ///< How far the figure goes for one step, across and up.
+    FIELD(Vec2, figureHeights);  ///< The lowest and the highest that it goes.
 
     const MinigameRules* rules = nullptr;
 
@@ -36,10 +38,13 @@ public:
     /// One step; positive is to the right and upward.
     void step(int across, int up);
 
+    void onCreate() override;
     void update() override;
 
 private:
     void stop(Material& picture);
+
+    Vec3 figureStart_;  ///< Where the world puts the figure, and each game starts it.
 };
 
 /// From 1 to 3.

@@ -8,15 +8,14 @@
 namespace quendral {
 namespace {
 
-constexpr Vec3 restPosition{-1705.7, 93.92, -3.49};
-
 class HintyBlock : public Component {
 public:
-    FIELD(Vec3, oldPosition, restPosition);  ///< Where the last drag step left it.
-    FIELD(double, sensitivity, 0.2);         ///< Local units a pixel.
-    FIELD(bool, move);                       ///< It follows the finger.
+    FIELD(Vec3, oldPosition);         ///< Where the last drag step left it.
+    FIELD(double, sensitivity, 0.2);  ///< Local units a pixel.
+    FIELD(bool, move);                ///< It follows the finger.
     FIELD(bool, firstTime, true);
 
+    void onCreate() override { oldPosition = restPosition_ = object().localPosition(); }
     void onPointerDown() override { move = true; }
 
     void onPointerUp() override {
@@ -27,7 +26,7 @@ public:
     void update() override {
         if (room<NurseryRoom>().nurseryTreeMazeCompleted) return;
         if (!move) {
-            object().setLocalPosition(blend(object().localPosition(), restPosition, 2 * deltaTime()));
+            object().setLocalPosition(blend(object().localPosition(), restPosition_, 2 * deltaTime()));
         } else if (rig().at("T_DIAMONDMACHINE") && rig().itemActionsAllowed && input().touchCount() == 1) {
             follow(input().touch(0));
         }
@@ -41,6 +40,8 @@ private:
         oldPosition += Vec3{0, touch.delta.y, touch.delta.x} * sensitivity;
         object().setLocalPosition(oldPosition);
     }
+
+    Vec3 restPosition_;  ///< Where the world puts it.
 };
 
 REGISTER(HintyBlock) { type.singleton(); }

@@ -17,6 +17,11 @@ constexpr double stop = 60;
 
 }  // namespace
 
+void RotateControllerForLever::onCreate() {
+    doorPosition = Door1->localPosition();
+    closedHeight_ = doorPosition.y;
+}
+
 void RotateControllerForLever::knockAtStop() {
     const bool atStop = std::abs(oldRotation.z) == stop;
     auto& knock = object().get<AudioSource>();
@@ -43,7 +48,7 @@ void RotateControllerForLever::fixedUpdate() {
         if (!powered) return;
         Door1->setLocalPosition(doorPosition);
         const double speedUp = std::min(std::abs(oldRotation.z), 20.0);
-        const double end = oldRotation.z < 0 ? closedHeight : openHeight;
+        const double end = oldRotation.z < 0 ? closedHeight_ : openHeight;
         doorPosition.y = moveTowards(doorPosition.y, end, deltaTime() * speedUp * 0.2);
     } else if (powered && !isRotating && doorPosition.y <= middleHeight) {
         openByItself();

@@ -8,7 +8,6 @@ namespace quendral {
 
 class RotateControllerForLever : public DragTurn {
 public:
-    static constexpr double closedHeight = 49.4;
     static constexpr double middleHeight = 43;
     static constexpr double openHeight = 36;
 
@@ -20,7 +19,7 @@ public:
 
     bool doorIsOpen() const { return Door1->localPosition().y <= openHeight; }
 
-    void onCreate() override { doorPosition = Door1->localPosition(); }
+    void onCreate() override;
     void fixedUpdate() override;
     void onPointerUp() override;
 
@@ -28,6 +27,8 @@ private:
     bool swinging() const override { return shouldDoRotateTo0; }
     void knockAtStop();
     void openByItself();
+
+    double closedHeight_ = 0;  ///< Where the world has the door.
 };
 
 }  // namespace quendral

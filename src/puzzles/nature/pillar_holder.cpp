@@ -12,13 +12,7 @@
 namespace quendral {
 namespace {
 
-struct StepHeights {
-    double holder;
-    double pillar;
-};
-
-constexpr StepHeights restingHeights[] = {{45.58, -12.8}, {47.96, 17.5}, {50.3, 45.1}, {53, 73.8}, {54.77, 97.8}};
-constexpr double waterLevel = -11.1;
+constexpr std::size_t stepCount = 5;
 
 /// In the order of the stored pillars.
 constexpr std::string_view holderNames[] = {"LH2", "LH1", "RH1", "RH2"};
@@ -31,16 +25,17 @@ int& recordedStep(std::string_view holder) {
 
 void MoveTouchPillarHolder::onLoaded() {
     if (!std::ranges::count(holderNames, name())) throw BadValue({}, "no pillar has a holder named " + name());
-    if (holderPosSteps.size() != std::size(restingHeights) || pillarPosSteps.size() != std::size(restingHeights)) {
+    if (holderPosSteps.size() != stepCount || pillarPosSteps.size() != stepCount ||
+        holderRestSteps.size() != stepCount) {
         throw BadValue({}, "a pillar has five steps");
     }
     pillarPos = pillar->localPosition();
 }
 
 void MoveTouchPillarHolder::showAtStep(int step) {
-    if (step < 0 || step >= std::ssize(restingHeights)) return;
-    object().setLocalY(restingHeights[step].holder);
-    pillar->setLocalY(restingHeights[step].pillar);
+    if (step < 0 || step >= std::ssize(holderRestSteps)) return;
+    object().setLocalY(holderRestSteps[step]);
+    pillar->setLocalY(pillarPosSteps[step]);
     pillarPos.y = pillarPosSteps[step];
     openOrCloseFord(step);
 }

@@ -10,7 +10,9 @@ public:
     FIELD(Ref<Object>, pillar);
     FIELD(std::vector<double>, holderPosSteps);  ///< The upper bound of each step.
     FIELD(std::vector<double>, pillarPosSteps);
-    FIELD(Vec3, pillarPos);  ///< Where the pillar is going.
+    FIELD(std::vector<double>, holderRestSteps);  ///< Where the holder rests at each step.
+    FIELD(double, waterLevel);                    ///< The lake's surface, in the pillar's frame.
+    FIELD(Vec3, pillarPos);                       ///< Where the pillar is going.
     FIELD(double, pillarTransformSpeed, 1);
 
     FIELD(std::string, lastCollider);  ///< The viewpoint from which it is dragged.

@@ -8,11 +8,13 @@
 namespace quendral {
 namespace {
 
-/// The pose is local to the rig's carrier, which the fade has put back at the origin.
-void standAt(std::string_view viewpoint, const Vec3& eye, const Vec3& angles, int preset) {
+/// At a view that the world puts there. The pose is local to the rig's carrier, which the fade has put back at the
+/// origin.
+void standAt(std::string_view viewpoint, const Object& view, int preset) {
     RotateCam& player = rig();
+    const Vec3 angles = view.euler();
     player.lastCollider = viewpoint;
-    player.cam->setLocalPosition(eye);
+    player.cam->setLocalPosition(view.position());
     player.cam->setLocalEuler(angles);
     player.setPreset(preset);
     player.advCamAllowed = player.raycastAllowed = player.inTransitionFirstTime = player.changeByY = true;
@@ -23,7 +25,7 @@ void standAt(std::string_view viewpoint, const Vec3& eye, const Vec3& angles, in
 
 /// Where the world puts the floor's first view.
 void stepOntoFloor(std::string_view viewpoint, const Object& view) {
-    standAt(viewpoint, view.position(), view.euler(), 5);
+    standAt(viewpoint, view, 5);
     RotateCam& player = rig();
     player.B = thing("emptyObjectTransform");
     player.rotateCam = player.backShouldWork = player.shouldRotate1 = true;
@@ -32,7 +34,7 @@ void stepOntoFloor(std::string_view viewpoint, const Object& view) {
 void leaveSecondFloor() {
     WorldBoxes::DeactivateBox(worldBoxes().templeSecondFloor);
     setCollider("T_TempleElevatorButton", true);
-    standAt("T_ToTheTempleElevator", {-14.13, 26.03, 144.6}, {13.17, 0, 0}, 4);
+    standAt("T_ToTheTempleElevator", thing("firstTempleLiftTop"), 4);
 }
 
 void leaveThirdFloor() {
@@ -41,7 +43,7 @@ void leaveThirdFloor() {
     rig().backShouldWork = false;
     armTempleButton(3, false);
     armTempleButton(2, true);
-    standAt("T_ToTheTempleElevator1", {-4.023, 48.43, 132.9}, {13.17, 180, 0}, 5);
+    standAt("T_ToTheTempleElevator1", thing("secondTempleLiftTop"), 5);
 }
 
 void reachSecondFloor() {

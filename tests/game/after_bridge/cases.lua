@@ -151,10 +151,21 @@ function cases.the_second_house_leaves_the_help_for_the_first()
   assert(get("firstHouseMaze.completed"))
 end
 
+-- Each house's screens come back as that house was saved, whatever the other's.
+for solved, unsolved in pairs { first = "second", second = "first" } do
+  cases["the_" .. solved .. "_house_comes_back_solved_alone"] = function()
+    resume("AfterBridgeSave", { [solved:gsub("^%l", string.upper) .. "HouseMazeCompleted"] = true })
+    assert(get(solved .. "HouseMaze.completed"), "the " .. solved .. " house comes back unsolved")
+    assert(not get(unsolved .. "HouseMaze.completed"), "the " .. unsolved .. " house comes back solved")
+  end
+end
+
 function cases.one_panel_leaves_the_help_for_the_other()
   start("second_arrows", laser_ready)
   land.paint_left_panel()
   assert(get("LaserActivationMazeLeft.completed") and not get("LaserActivationMaze.completed"))
+  wait(1) -- the panel holds its pattern frame after frame
+  assert(not get("HintManager.afterBridgeLasersMazeCompleted"), "one panel counts as both")
   visit("red")
   assert(get("HintManager.currentMaze") == "AfterBridgeLasersMaze")
 end

@@ -30,7 +30,8 @@ local function expect_refusal()
   assert(get("RotateCam.screenBlock") == "HintMenu" and get("dungeonElevatorDoorAnim.Animator.state") ~= "ElevatorDoorClose")
 end
 
--- The first ball, long burnt, gives no power to a resumed game, but its lights come back as they were saved.
+-- The first ball, long burnt, gives no power to a resumed game, and the drained cabin's lamps stay dark, whatever
+-- the flag that the balls raised says; the flag itself is kept for the next save.
 for checkpoint, height in pairs { NurserySave = 80, ControlRoomSave = 0 } do
   for _, lit in ipairs { true, false } do
     local keys = saved_with {}
@@ -39,9 +40,27 @@ for checkpoint, height in pairs { NurserySave = 80, ControlRoomSave = 0 } do
     assert(not get("RotateCam.elevatorHasEnergy"), checkpoint .. " powers the cabin")
     assert(math.abs(get("dungeonElevator.position.y") - height) < 0.01)
     local lights = get("elevatorElectroBallLightsAnimator.Animator.state")
-    assert(lights == (lit and "Lit" or "Dark"), ("%s with the lights saved %s shows them %s"):format(checkpoint, lit, lights))
+    assert(lights == "Dark", ("%s with the lights saved %s shows them %s"):format(checkpoint, lit, lights))
     assert(get("SaveManager.elevatorElectroBallLightsActivated") == lit)
   end
+end
+
+-- The cabin as a ride has left it, saved at the next machine, is the cabin that the resume shows.
+local function cabin_as_seen()
+  return { power = get("RotateCam.elevatorHasEnergy"), lamps = get("elevatorElectroBallLightsAnimator.Animator.state"),
+           green = get("dungeonElevatorGreenBloom.active"), screen = get("elevatorScreenRenderer.Renderer.material") }
+end
+resume("NurserySave", saved_with { "greenDiamond", SoundMazeCompleted = true, ScannerMachineMazeCompleted = true })
+power_at_nursery()
+cabin.ride()
+walking.go("T_ControlRoomScanner", "T_ControlRoomScannerMachine", "T_ControlRoomMazePart", "T_ControlRoomSave")
+local before = cabin_as_seen()
+assert(not before.power and before.lamps == "Dark", "the ride left the cabin powered or lit")
+saving.save_here("controlRoom")
+saving.relaunch()
+for what, value in pairs(cabin_as_seen()) do
+  assert(value == before[what], ("the cabin's %s was %s before the save and is %s after it"):format(what,
+    before[what], value))
 end
 
 -- The fourth ride needs the green diamond. Saving with the cabin powered leaves the bridge's lasers alone.

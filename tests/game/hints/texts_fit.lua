@@ -1,4 +1,5 @@
 -- Every hint in world/texts/ opens with its two pictures and stays within its panel, in both languages.
+local counts = require "playthrough.support.counts"
 local hints = require "playthrough.support.hints"
 
 local function keys_with_a_text()
@@ -11,7 +12,7 @@ local function keys_with_a_text()
 end
 
 local keys = keys_with_a_text()
-assert(#keys == 38, #keys .. " hint texts were found")
+assert(#keys == counts.hints, #keys .. " hint texts were found")
 
 local problems, english = {}, {}
 for _, language in ipairs { "English", "Russian" } do

@@ -53,5 +53,7 @@ return function()
   go("T_ToThe1Door", "T_ToTheCrossroad", "T_ToTheCrossroadCenter")
   notes.read_note("Note_CrossroadNote")
   saving.save_here("crossroad")
+  drag("CrossroadCenterDoor", 0, -130, 0.1) -- the hatch beside the machine swings open on its fuses
+  wait(1.5)
   back_to("T_ToTheCrossroad")
 end
