@@ -29,7 +29,22 @@ constexpr std::size_t mostReasons = 4;
 
 bool fingerIsDown() { return input().touchCount() > 0 && !input().touch(0).over(); }
 
+/// A finger is on the screen. A drag may carry it past the edges, as a mouse held down can leave the window, but by
+/// no more than the screen's own size.
+void checkReach(Vec2 point, bool dragged) {
+    const Vec2 size = input().screenSize();
+    const Vec2 slack = dragged ? size : Vec2{0};
+    const bool reached = std::isfinite(point.x) && std::isfinite(point.y) &&
+                         glm::all(glm::greaterThanEqual(point, -slack)) &&
+                         glm::all(glm::lessThanEqual(point, size + slack));
+    if (!reached) {
+        fail("no finger can be at ({}, {}) on a screen of {} by {}{}", point.x, point.y, size.x, size.y,
+             dragged ? ", not even one dragged past its edge" : "");
+    }
+}
+
 void press(Session& session, Vec2 point) {
+    checkReach(point, false);
     if (!session.running()) fail("the game has quit");
     if (fingerIsDown()) fail("the finger is still down");
     input().press(fingerId, point);
@@ -126,6 +141,7 @@ std::vector<Candidate> candidatesNamed(const std::string& name) {
 }  // namespace
 
 void stroke(Session& session, Vec2 from, Vec2 offset, double restSeconds) {
+    checkReach(from + offset, true);
     press(session, from);
     const int frames = static_cast<int>(std::ceil(glm::length(offset) / pixelsPerFrame));
     // Whatever is dragged measures from where it first sees the finger at rest.
@@ -142,6 +158,7 @@ void rawTouch(Session& session, const std::string& phase, Vec2 point) {
     if (phase == "began") return press(session, point);
     if (phase != "moved" && phase != "ended") fail("a phase is began, moved or ended, not \"{}\"", phase);
     if (!fingerIsDown()) fail("no touch has begun");
+    checkReach(point, false);
     input().move(fingerId, point);
     if (phase == "ended") return lift(session);
     session.step();
