@@ -29,6 +29,13 @@ for _, case in ipairs {
   { "--taps-only", ("print(pcall(require, %q))"):format(compiled:match "[^/]*$"), true, "^false\t.*binary chunk" },
   { '--data ""', "launch()", false, "an empty name is no folder" },
   { "--timing", "launch() wait(2)", true, "game_seconds: 2.02.*step_p99_ms: " },
+  -- A failure anywhere fails the run, and nothing plays on after the script has failed or ended.
+  { "", "launch() setmetatable({}, {__gc = function() tap('Nowhere') end}) collectgarbage()", false,
+    "error in __gc %(.*:1: tap: Nowhere: not found" },
+  { "", "setmetatable({}, {__gc = function() wait(1) end})", false, "error in __gc %(.*:1: wait: the script has ended" },
+  { "", "launch() error(setmetatable({}, {__tostring = function() tap('Ahead') return 'x' end}))", false,
+    "^a table that cannot be told: .*:1: tap: no command runs while an error is being told" },
+  { "", "error(setmetatable({}, {__tostring = function() return 'told' end}))", false, "^told\n" },
 } do
   local succeeded, output = run(case[1], case[2], case[5])
   assert(output:find(case[4]), output)

@@ -5,6 +5,8 @@
 #include <lua.h>
 #include <lualib.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
@@ -20,7 +22,19 @@ namespace quendral {
 
 namespace {
 
-Session& sessionOf(lua_State* lua) { return **static_cast<Session**>(lua_getextraspace(lua)); }
+/// What the runner knows of a script beside its Lua state.
+struct Script {
+    Session& session;
+    /// Set while an error is told, and once the script has ended: a command then would play on past a failure or
+    /// past the last line.
+    const char* barred = nullptr;
+    /// The first failure of a finalizer, which Lua turns into a warning.
+    std::string lateFailure;
+    std::string warning;
+    bool warningsShown = false;
+};
+
+Script& scriptOf(lua_State* lua) { return **static_cast<Script**>(lua_getextraspace(lua)); }
 
 /// The innermost line of Lua, also when the command was called through pcall.
 std::string scriptLine(lua_State* lua) {
@@ -50,8 +64,10 @@ const Command& runningCommand(lua_State* lua) {
 
 int runCommand(lua_State* lua) {
     const Command& command = runningCommand(lua);
-    Session& session = sessionOf(lua);
+    Script& script = scriptOf(lua);
+    Session& session = script.session;
     try {
+        if (script.barred) throw std::runtime_error(script.barred);
         if (command.traits & Command::NeedsGame) session.requireLaunch();
         const Value result = command.run(session, lua);
         session.checkFaults();
@@ -63,11 +79,46 @@ int runCommand(lua_State* lua) {
     return lua_error(lua);
 }
 
+/// An error object may tell itself, but it plays no part in the game.
+std::string tellError(lua_State* lua) {
+    Script& script = scriptOf(lua);
+    script.barred = "no command runs while an error is being told";
+    lua_pushcfunction(lua, [](lua_State* inner) {
+        luaL_tolstring(inner, 1, nullptr);
+        return 1;
+    });
+    lua_pushvalue(lua, 1);
+    const bool told = lua_pcall(lua, 1, 1, 0) == LUA_OK;
+    const char* text = lua_tostring(lua, -1);
+    std::string report = told ? text
+                              : fmt::format("a {} that cannot be told: {}", luaL_typename(lua, 1),
+                                            text ? text : "its error is no text either");
+    lua_pop(lua, 1);
+    script.barred = nullptr;
+    return report;
+}
+
 int reportError(lua_State* lua) {
-    std::string report = luaL_tolstring(lua, 1, nullptr);
-    if (sessionOf(lua).launched()) report += "\n" + whereabouts();
+    std::string report = tellError(lua);
+    if (scriptOf(lua).session.launched()) report += "\n" + whereabouts();
     luaL_traceback(lua, lua, report.c_str(), 1);
     return 1;
+}
+
+/// Lua tells of an error in a finalizer by a warning, since nothing is there to catch it. Otherwise this does as
+/// Lua's own: "@on" and "@off" switch the showing of warnings, which is off at first.
+void takeWarning(void* data, const char* piece, int continued) {
+    Script& script = *static_cast<Script*>(data);
+    script.warning += piece;
+    if (continued) return;
+    const std::string warning = std::exchange(script.warning, {});
+    if (warning == "@on" || warning == "@off") {
+        script.warningsShown = warning == "@on";
+    } else if (warning.starts_with("error in __gc")) {
+        if (script.lateFailure.empty()) script.lateFailure = warning;
+    } else if (script.warningsShown) {
+        fmt::print(stderr, "Lua warning: {}\n", warning);
+    }
 }
 
 void offerCommands(lua_State* lua, bool tapsOnly) {
@@ -198,9 +249,11 @@ void offerModules(lua_State* lua, const std::string& script) {
 
 std::optional<std::string> runScript(Session& session) {
     const PlaytestOptions& options = session.options();
-    const std::unique_ptr<lua_State, decltype(&lua_close)> owner(luaL_newstate(), lua_close);
+    Script script{session};
+    std::unique_ptr<lua_State, decltype(&lua_close)> owner(luaL_newstate(), lua_close);
     lua_State* lua = owner.get();
-    *static_cast<Session**>(lua_getextraspace(lua)) = &session;
+    *static_cast<Script**>(lua_getextraspace(lua)) = &script;
+    lua_setwarnf(lua, takeWarning, &script);
     if (options.tapsOnly) {
         openSafeLibraries(lua, options.script);
     } else {
@@ -210,10 +263,17 @@ std::optional<std::string> runScript(Session& session) {
     offerArguments(lua, options);
     offerModules(lua, options.script);
 
+    std::optional<std::string> failure;
     lua_pushcfunction(lua, reportError);
     if (luaL_loadfile(lua, options.script.c_str()) != LUA_OK || lua_pcall(lua, 0, 0, 1) != LUA_OK) {
-        return lua_tostring(lua, -1);
+        const char* report = lua_tostring(lua, -1);
+        failure = report ? report : "the script failed with an error that is no text";
     }
+    // The finalizers that are left run now, and may still fail.
+    script.barred = "the script has ended";
+    owner.reset();
+    if (failure) return failure;
+    if (!script.lateFailure.empty()) return options.script + ": " + script.lateFailure;
     if (session.firstFault().empty()) return {};
     return options.script + ": the script went on after a fault in the game: " + session.firstFault();
 }
