@@ -9,18 +9,30 @@ local function perceived(source)
 end
 
 -- Whatever keeps a touch from a thing, it reads as the thing not being there: missing, inactive, switched off, out of
--- the view, too small, covered or hidden.
+-- the view, too small, covered, hidden or drawing nothing; and the finger gives up at once, as for a name that nothing
+-- has, without turning the view towards it.
 local refusals = {}
-for _, name in ipairs { "Nowhere", "Spade", "Off", "Wall", "Above", "Tiny", "Shaded", "Walled" } do
-  refusals[#refusals + 1] = ("select(2, pcall(tap, %q)):match ': tap: (.*)'"):format(name)
+for _, name in ipairs { "Nowhere", "Spade", "Off", "Wall", "Above", "Tiny", "Shaded", "Walled", "Peeping", "Draught" } do
+  refusals[#refusals + 1] = ("refused %q"):format(name)
 end
-checks.equal(perceived(("print(%s)"):format(table.concat(refusals, ", "))),
-  "Nowhere: not in view\tSpade: not in view\tOff: not in view\tWall: not in view\tAbove: not in view\t"
-    .. "Tiny: not in view\tShaded: not in view\tWalled: not in view\n")
+checks.equal(perceived(([[
+  local function refused(name)
+    local before = frames()
+    return select(2, pcall(tap, name)):match ": tap: (.*)" .. " after " .. frames() - before
+  end
+  print(%s)
+]]):format(table.concat(refusals, ", "))),
+  "Nowhere: not in view after 0\tSpade: not in view after 0\tOff: not in view after 0\tWall: not in view after 0\t"
+    .. "Above: not in view after 0\tTiny: not in view after 0\tShaded: not in view after 0\t"
+    .. "Walled: not in view after 0\tPeeping: not in view after 0\tDraught: not in view after 0\n")
 
--- A thing out of sight and a name that nothing has look alike; what can be touched is what is on the screen now.
-checks.equal(perceived "print(seen 'Lamb', seen 'Walled', seen 'Ahead'.pixels > 0, table.concat(tappable(), ' '))",
-  "nil\tnil\ttrue\tAhead BackButton Peeping Wheel\n")
+-- A thing out of sight and a name that nothing has look alike; what can be touched is what is drawn on the screen now,
+-- and a socket is seen by its cup.
+checks.equal(perceived [[
+  print(seen 'Lamb', seen 'Walled', seen 'Ahead'.pixels > 0, table.concat(tappable(), ' '))
+  tap 'Socket'
+  print(get 'RotateCam.lastCollider')
+]], "nil\tnil\ttrue\tAhead BackButton Socket Wheel\nSocket\n")
 
 -- Of three sounds, the drone covers the murmur at its own pitch but not the whistle far above; each is known by its
 -- level, side and band, is new only the first time it is heard, and has no clip or age.

@@ -1,7 +1,7 @@
 local checks = require "support.checks"
 
 launch()
-checks.equal(table.concat(tappable(), " "), "Ahead BackButton Behind Peeping Twin Wheel")
+checks.equal(table.concat(tappable(), " "), "Ahead BackButton Behind Draught Peeping Socket Twin Wheel")
 checks.equal(get("Rig.euler.y"), 0)
 
 for _, name in ipairs { "Ahead", "Peeping", "Behind", "Twin", "Ahead" } do
@@ -28,7 +28,7 @@ end
 
 launch()
 set("RotateCam.shouldRotate1", false)
-checks.equal(table.concat(tappable(), " "), "Ahead BackButton Peeping Wheel")
+checks.equal(table.concat(tappable(), " "), "Ahead BackButton Peeping Socket Wheel")
 checks.fails("covered by BackButton", tap, "Low")
 checks.fails("is fixed", tap, "Behind")
 

@@ -89,7 +89,38 @@ const Object* interfaceAt(Vec2 point) {
     return hit && hit->object->name == blockerName ? hit->object : nullptr;
 }
 
-Aim searchArea(const Object& target, const ScreenRect& area, const Camera& camera, LayerMask layers) {
+/// Whether anything of the object, or of what it is part of, is drawn.
+bool drawsSomething(const Object& object) {
+    return std::ranges::any_of(Renderer::roster(),
+                               [&object](const Renderer* shape) { return shape->object().isWithin(object); });
+}
+
+/// What a player sees of a thing: its own shapes, or for a collider that draws nothing, such as the one over a
+/// socket, the nearest thing around it that draws, as the socket's cup or the rock that the hole is in.
+const Object* drawnWhole(const Object& target) {
+    const Object* whole = &target;
+    while (whole && !drawsSomething(*whole)) whole = whole->parent();
+    return whole;
+}
+
+/// Something of the thing is drawn where the ray meets its collider at that distance: one of its own shapes, of any
+/// kind, or the first opaque surface along the ray, if that belongs to the thing and lies within its collider's reach.
+/// A marker is its glow, which is blended and turned to the eye, so that a ray does not meet it.
+bool drawnAt(const Object& target, const Object* whole, const Ray& ray, double distance,
+             const std::optional<SceneryHit>& first) {
+    if (target.find("Marker")) return drawsSomething(target);
+    if (!whole) return false;
+    if (std::ranges::any_of(Renderer::roster(), [&](const Renderer* shape) {
+            return shape->object().isWithin(target) && shape->hit(ray);
+        })) {
+        return true;
+    }
+    const double reach = 2 * glm::length(target.get<Collider>().volume().halfSize);
+    return first && first->distance <= distance + std::max(reach, casingDepth) &&
+           first->renderer->object().isWithin(*whole);
+}
+
+Aim searchArea(const Object& target, const ScreenRect& area, const Camera& camera, LayerMask layers, bool onlyDrawn) {
     Obstacles covers;
     bool underInterface = false;
     const std::vector<Vec2> points = safestPoints(area, [&](Vec2 point) {
@@ -107,23 +138,32 @@ Aim searchArea(const Object& target, const ScreenRect& area, const Camera& camer
 
     Obstacles scenery;
     const Renderer* hider = nullptr;
+    const Object* whole = onlyDrawn ? drawnWhole(target) : nullptr;
     for (const Vec2& point : points) {
         const Ray ray = camera.rayThrough(point);
-        const double casing = raycast(ray, layers)->distance - casingDepth;
+        const double distance = raycast(ray, layers)->distance;
+        const double casing = distance - casingDepth;
         // What hid the last point mostly hides this one too, which spares a search through all the scenery.
         if (!hider || hider->hit(ray).value_or(casing) >= casing) {
             const std::optional<SceneryHit> seen = sceneryAlong(ray, camera.cullingMask);
             if (!seen || seen->renderer->object().isWithin(target) || seen->distance > casing) {
-                return {.outcome = Aim::Found, .point = point};
+                if (!onlyDrawn || drawnAt(target, whole, ray, distance, seen)) {
+                    return {.outcome = Aim::Found, .point = point};
+                }
+                continue;
             }
             hider = seen->renderer;
         }
         scenery.add(&hider->object());
     }
-    return {Aim::Hidden, "hidden behind " + describe(*scenery.commonest()), {}, underInterface};
+    const Object* hiding = scenery.commonest();
+    return {Aim::Hidden,
+            hiding ? "hidden behind " + describe(*hiding) : "nothing of it is drawn where it can be touched",
+            {},
+            underInterface};
 }
 
-Aim aimAtCollider(const Collider& collider) {
+Aim aimAtCollider(const Collider& collider, bool onlyDrawn) {
     const Object& target = collider.object();
     const Camera* camera = viewCamera();
     if (!camera) return {Aim::SwitchedOff, "the scene has no main camera"};
@@ -140,38 +180,38 @@ Aim aimAtCollider(const Collider& collider) {
     const auto whole = screenArea(volume, *camera);
     const auto area = whole ? cutToScreen(*whole) : std::nullopt;
     const std::optional<Aim> refusal = area ? refuseSize(*area) : refuseOutside(volume.center, *camera);
-    Aim aim = refusal ? *refusal : searchArea(target, *area, *camera, layers);
+    Aim aim = refusal ? *refusal : searchArea(target, *area, *camera, layers, onlyDrawn);
     if (!area || area->low.x != whole->low.x || area->high.x != whole->high.x) aim.turningMayHelp = true;
     return aim;
 }
 
 }  // namespace
 
-Aim aimAt(const Object& target) {
+Aim aimAt(const Object& target, bool onlyDrawn) {
     if (!target.activeInHierarchy()) return refuseInactive(target);
     const Collider* collider = target.find<Collider>();
-    if (collider && !target.find("Button")) return aimAtCollider(*collider);
+    if (collider && !target.find("Button")) return aimAtCollider(*collider, onlyDrawn);
     return canvasOf(target) ? aimAtControl(target) : Aim{Aim::Untouchable, "has no collider"};
 }
 
-Aim aimAfterTurning(const Object& target) {
-    Aim aim = aimAt(target);
+Aim aimAfterTurning(const Object& target, bool onlyDrawn) {
+    Aim aim = aimAt(target, onlyDrawn);
     const auto range = yawRange();
     if (aim.found() || !aim.turningMayHelp || !range) return aim;
     const Glance glance(range->nearest(viewYaw() + turnTowards(target)));
-    return aimAt(target);
+    return aimAt(target, onlyDrawn);
 }
 
 double turnTowards(const Object& target) { return turnTowards(target.get<Collider>().volume().center); }
 
-std::vector<std::string> tappableNames(bool withoutTurning) {
+std::vector<std::string> tappableNames(bool asSeen) {
     std::vector<Object*> candidates = shownControls();
     for (const Collider* collider : Collider::roster()) candidates.push_back(&collider->object());
     std::set<std::string> names;
     for (const Object* candidate : candidates) {
         const std::string& name = candidate->name;
         if (name.empty() || name == blockerName || names.contains(name)) continue;
-        if ((withoutTurning ? aimAt(*candidate) : aimAfterTurning(*candidate)).found()) names.insert(name);
+        if ((asSeen ? aimAt(*candidate, true) : aimAfterTurning(*candidate)).found()) names.insert(name);
     }
     return {names.begin(), names.end()};
 }

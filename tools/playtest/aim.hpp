@@ -20,15 +20,16 @@ struct Aim {
     bool found() const { return outcome == Found; }
 };
 
-/// With the view as it is.
-Aim aimAt(const Object& target);
+/// With the view as it is. `onlyDrawn` asks, as a player would, for a point at which something of it is drawn.
+Aim aimAt(const Object& target, bool onlyDrawn = false);
 /// With the view turned as far towards it as the rig's limits allow. Leaves the view as it was.
-Aim aimAfterTurning(const Object& target);
+Aim aimAfterTurning(const Object& target, bool onlyDrawn = false);
 
 /// What the view must turn by to face a target that has a collider.
 double turnTowards(const Object& target);
 
-/// Sorted, and each once: what a finger can reach with the view turned within its limits, or as it is.
-std::vector<std::string> tappableNames(bool withoutTurning);
+/// Sorted, and each once: what a finger can reach with the view turned within its limits, or, `asSeen`, what it can
+/// reach of what is drawn on the screen as it is.
+std::vector<std::string> tappableNames(bool asSeen);
 
 }  // namespace quendral

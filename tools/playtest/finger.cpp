@@ -97,8 +97,8 @@ bool turn(Session& session, double degrees) {
 }
 
 /// Tries the shorter way round, then the longer. On failure gives the attempt that came closest.
-Aim turnUntilFound(Session& session, const Ref<Object>& target) {
-    Aim best = aimAt(*target);
+Aim turnUntilFound(Session& session, const Ref<Object>& target, bool onlyDrawn) {
+    Aim best = aimAt(*target, onlyDrawn);
     if (!best.turningMayHelp) return best;
     double bestMiss = std::abs(turnTowards(*target));
     const double shorterWay = turnTowards(*target) < 0 ? -1 : 1;
@@ -107,7 +107,7 @@ Aim turnUntilFound(Session& session, const Ref<Object>& target) {
             if (std::abs(turnTowards(*target)) < smallestTurn()) return best;
             const bool moved = turn(session, way * wrapAngle(way * turnTowards(*target)));
             if (!target) return {Aim::Untouchable, "destroyed while the view was turning"};
-            Aim aim = aimAt(*target);
+            Aim aim = aimAt(*target, onlyDrawn);
             if (aim.found() || !aim.turningMayHelp) return aim;
             if (const double miss = std::abs(turnTowards(*target)); miss < bestMiss) {
                 best = aim;
@@ -124,10 +124,10 @@ struct Candidate {
     Aim aim;
 };
 
-std::vector<Candidate> candidatesNamed(const std::string& name) {
+std::vector<Candidate> candidatesNamed(const std::string& name, bool onlyDrawn) {
     std::vector<Candidate> candidates;
     for (Object* object : everyObject()) {
-        if (object->name == name) candidates.push_back({object, aimAt(*object)});
+        if (object->name == name) candidates.push_back({object, aimAt(*object, onlyDrawn)});
     }
     if (!candidates.empty()) return candidates;
     if (const Object* renamed = scene().lookUp(name)) fail("{}: not found; that is now {}", name, describe(*renamed));
@@ -172,21 +172,24 @@ void rawTouch(Session& session, const std::string& phase, Vec2 point) {
 
 Vec2 reach(Session& session, const std::string& name) {
     awaitRearming(session);
-    // A player learns no more from a thing that cannot be touched than that it is not there to touch.
+    // A player learns no more from a thing that cannot be touched than that it is not there to touch, and turns
+    // only towards what the view would show: a thing that nothing on the screen could show is as good as missing.
     const bool onlySeen = session.options().tapsOnly;
-    if (onlySeen && std::ranges::none_of(everyObject(), [&](const Object* each) { return each->name == name; })) {
+    if (onlySeen && std::ranges::none_of(everyObject(), [&](const Object* each) {
+            return each->name == name && aimAfterTurning(*each, true).found();
+        })) {
         fail("{}: not in view", name);
     }
-    std::vector<Candidate> candidates = candidatesNamed(name);
+    std::vector<Candidate> candidates = candidatesNamed(name, onlySeen);
     for (const Candidate& candidate : candidates) {
         if (candidate.aim.found()) return candidate.aim.point;
     }
     // Of several, only the most promising is worth turning to.
-    Candidate& best = *std::ranges::max_element(candidates, {}, [](const Candidate& each) {
-        return std::pair{aimAfterTurning(*each.object).outcome,
+    Candidate& best = *std::ranges::max_element(candidates, {}, [onlySeen](const Candidate& each) {
+        return std::pair{aimAfterTurning(*each.object, onlySeen).outcome,
                          each.aim.turningMayHelp ? -std::abs(turnTowards(*each.object)) : 0};
     });
-    best.aim = turnUntilFound(session, best.object);
+    best.aim = turnUntilFound(session, best.object, onlySeen);
     if (!best.aim.found() && onlySeen) fail("{}: not in view", name);
     if (!best.aim.found()) explain(name, candidates);
     return best.aim.point;
