@@ -20,3 +20,15 @@ wait(0.5)
 local russian = faults()
 assert(russian:find 'is not written in Russian: "GATE"', russian)
 assert(not russian:find "ВОРОТА" and not russian:find "B303", russian)
+
+-- A round control's symbol must stand out from its disc as drawn, with whatever bright thing shows through it: here a
+-- white wall, through a disc that lets a third of it through and one that lets an eighth.
+launch()
+for _, name in ipairs { "ThinDial", "Dial", "Glare" } do
+  set(name .. ".active", true)
+end
+tap "Wheel"
+wait(0.5)
+local glare = faults()
+assert(glare:find "the control ThinDial shows its symbol against its disc at a contrast of %d", glare)
+assert(not glare:find "[^n]Dial shows", glare)
