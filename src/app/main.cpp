@@ -1,11 +1,12 @@
 // quendral: the game, with a window, a loudspeaker and a finger.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <random>
-#include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "platform/host/frame_clock.hpp"
@@ -30,14 +31,20 @@ struct Size {
     int height = 0;
 };
 
+/// The whole text as a number, with no blank or plus sign about it.
+bool readNumber(std::string_view text, int& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
 /// Gives the reason when it is not a size.
 std::string readSize(const std::string& written, std::optional<Size>& size) {
-    std::istringstream text(written);
+    const std::string_view text = written;
+    const std::size_t between = text.find('x');
     Size read;
-    char between = 0;
-    text >> read.width >> between >> read.height;
-    if (text.fail() || !text.eof() || between != 'x' || std::min(read.width, read.height) < 100 ||
-        std::max(read.width, read.height) > 8192) {
+    const bool whole = between != std::string_view::npos && readNumber(text.substr(0, between), read.width) &&
+                       readNumber(text.substr(between + 1), read.height);
+    if (!whole || std::min(read.width, read.height) < 100 || std::max(read.width, read.height) > 8192) {
         return "'" + written + "' is not WIDTHxHEIGHT with both from 100 to 8192, such as 540x960";
     }
     size = read;

@@ -20,6 +20,7 @@ void showBackControl(const RotateCam& player) {
     const bool works = player.backShouldWork && !instance<CameraButton>().camUsed && !photoCameraInUse();
     thing("backON").setActive(works);
     thing("backOFF").setActive(!works);
+    thing("BackWaits").setActive(!works && player.independentRotation && player.lerpCamRotation);
 }
 
 void turnSky(const RotateCam& player) {

@@ -45,6 +45,12 @@ void answer(const Area& area, const Tap& tap) {
     if (area.otherTaps) area.otherTaps(tap);
 }
 
+/// The ring of the selected slot flashes when a receptacle was touched that the item does not go into.
+void showRefusal(const Tap& tap, int selectedBefore) {
+    if (selectedBefore == 0 || rig().selectedCell != selectedBefore || !tap.name.starts_with("RP_")) return;
+    animator("inventoryPickedItemGlow" + std::to_string(selectedBefore)).setTrigger("refused");
+}
+
 bool worldTakesTaps(const RotateCam& player) {
     return player.raycastAllowed && !player.lastFix && !overlayOpen() && !instance<NotesManager>().inNoteMode &&
            instance<NotesCollection>().off && !photoCameraInUse();
@@ -65,9 +71,11 @@ void dispatchTap(RotateCam& player) {
     if (!tap) return;
     player.touchEnded = true;
     if (player.blockUI) return;
+    const int selected = player.selectedCell;
     for (const Area* area : areasHere()) {
         if (area->answersNow()) answer(*area, *tap);
     }
+    showRefusal(*tap, selected);
 }
 
 void replayQueuedTap(RotateCam& player) {

@@ -65,7 +65,9 @@ if [ $# = 1 ]; then
     cp "$here/../../world/settings.yaml" "$work/world"
     unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
     refused "no display" env SDL_VIDEODRIVER=x11,offscreen "$program" --data "$work/data"
-    refused "WIDTHxHEIGHT" "$program" --size 540
+    for size in 540 "540 x960" " 540x960" "540x960 " +540x960 540x+960 540X960 540x960x1 99x960 540x8193; do
+        refused "WIDTHxHEIGHT" "$program" --size "$size"
+    done
     refused "an empty name is no folder" "$program" --data ""
     # Closing the window unloads the driver, whose leaks can then no longer be told by its name.
     LSAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null \

@@ -1,6 +1,13 @@
 #include "fixture.hpp"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 
 namespace quendral {
 
@@ -43,6 +50,24 @@ std::string World::refusal(const std::string& sceneText, const Files& files) {
         return error.what();
     }
     return "";
+}
+
+void plantOddFile(const std::string& path, std::string_view kind) {
+    if (kind == "a folder") {
+        std::filesystem::create_directory(path);
+    } else if (kind == "a FIFO") {
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
+    } else if (kind == "a socket") {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        ASSERT_LT(path.size(), sizeof address.sun_path) << path;
+        std::strcpy(address.sun_path, path.c_str());
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+        close(socket);
+    } else {
+        ASSERT_EQ(kind, "a device");
+        std::filesystem::create_symlink("/dev/null", path);
+    }
 }
 
 }  // namespace quendral

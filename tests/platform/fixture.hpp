@@ -46,6 +46,11 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
+/// What a player or a program may leave under the name of one of the game's files, as the game names it.
+inline constexpr const char* oddFileKinds[] = {"a folder", "a FIFO", "a socket", "a device"};
+/// Puts one of those at the path; a device by a link to one.
+void plantOddFile(const std::string& path, std::string_view kind);
+
 /// For EXPECT_THAT on vectors.
 MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 1e-6; }
 

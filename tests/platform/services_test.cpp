@@ -82,6 +82,24 @@ TEST(Services, EventsAreAppendedToTheLog) {
     EXPECT_THAT(events, ElementsAre("First", "Second one"));
 }
 
+// An open of a FIFO would wait for a reader for ever.
+TEST(Services, TheLogIsRefusedUnlessItIsAFile) {
+    for (const char* kind : oddFileKinds) {
+        World world;
+        const std::string log = engine().options().dataFolder + "/analytics.log";
+        plantOddFile(log, kind);
+        testing::internal::CaptureStderr();
+        bool done = false;
+        analytics().initialise([&] { done = true; }, {});
+        analytics().logEvent("Rate the Game");
+        EXPECT_THAT(
+            testing::internal::GetCapturedStderr(),
+            AllOf(HasSubstr(fmt::format("{} is {}, not a file", log, kind)), HasSubstr("Move it out of the way")));
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(analytics().initialised()) << kind;
+    }
+}
+
 TEST(Services, OnlyWebAndStoreAddressesAreOpened) {
     World world;
     std::vector<std::string> opened;

@@ -1,11 +1,13 @@
 // The store: what lasts, what lands together, and what happens to bad files.
 #include "platform/storage/store.hpp"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "fixture.hpp"
@@ -21,6 +23,17 @@ using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 std::string contents(const std::string& path) { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); }
+
+/// The most memory that the process has held since it began, or since that was last reset.
+long peakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 class Storage : public testing::Test {
 protected:
@@ -178,6 +191,71 @@ TEST_F(Storage, AValueThatCannotBeReadCostsOnlyItsKey) {
         Store store(folder);
         EXPECT_THAT(sql("SELECT key FROM entries"), ElementsAre("checkpoint", "flag")) << damage;
         EXPECT_THAT(store.takeMessages(), IsEmpty()) << damage;
+    }
+}
+
+TEST_F(Storage, TheDamagedFileIsCopiedAPieceAtATime) {
+    Store(folder).setInt("count", 12);
+    constexpr long filler = 32 * 1024;
+    sql(fmt::format("CREATE TABLE filler (b); INSERT INTO filler VALUES (zeroblob({} * 1024)); "
+                    "UPDATE entries SET value = 'abc'",
+                    filler)
+            .c_str());
+    const auto size = std::filesystem::file_size(file);
+    resetPeak();
+    const long before = peakKilobytes();
+    Store store(folder);
+    EXPECT_LT(peakKilobytes() - before, filler / 4);
+    EXPECT_THAT(store.takeMessages(), ElementsAre(HasSubstr(file + ".damaged-1")));
+    EXPECT_EQ(std::filesystem::file_size(file + ".damaged-1"), size);
+}
+
+// SQLite keeps its journal beside the file that a link leads to, and makes it there as a plain file.
+TEST_F(Storage, SetsAsideAJournalThatIsNotTheGames) {
+    const std::string elsewhere = temporary.path() + "/elsewhere";
+    const std::string other = temporary.path() + "/other";
+    std::ofstream(other) << "someone else's";
+    const std::pair<const char*, std::function<void(const std::string&)>> plants[] = {
+        {"a folder", [](const std::string& at) { plantOddFile(at, "a folder"); }},
+        {"a FIFO", [](const std::string& at) { plantOddFile(at, "a FIFO"); }},
+        {"a socket", [](const std::string& at) { plantOddFile(at, "a socket"); }},
+        {"a link", [&](const std::string& at) { std::filesystem::create_symlink(elsewhere + "/none/x", at); }},
+        {"a link", [&](const std::string& at) { std::filesystem::create_symlink(other, at); }},
+    };
+    for (const bool linked : {false, true}) {
+        for (const auto& [kind, plant] : plants) {
+            for (const std::string& gone : {folder, elsewhere}) std::filesystem::remove_all(gone);
+            for (const std::string& made : {folder, elsewhere}) std::filesystem::create_directories(made);
+            if (linked) std::filesystem::create_symlink(elsewhere + "/saved.sqlite", file);
+            const std::string journal = (linked ? elsewhere + "/saved.sqlite" : file) + "-journal";
+            Store(folder).setInt("count", 12);
+            plant(journal);
+            {
+                Store store(folder);
+                EXPECT_EQ(store.getInt("count"), 12) << journal;
+                EXPECT_THAT(store.takeMessages(),
+                            ElementsAre(AllOf(HasSubstr(journal + " was " + kind), HasSubstr(journal + ".damaged-1"))));
+                store.setInt("count", 13);
+                EXPECT_TRUE(store.commit()) << journal;
+            }
+            EXPECT_EQ(Store(folder).getInt("count"), 13) << journal;
+            EXPECT_TRUE(std::filesystem::is_symlink(file) == linked);
+        }
+    }
+    EXPECT_EQ(contents(other), "someone else's");
+}
+
+TEST_F(Storage, RefusesAnythingButAFileInThePlaceOfItsOwn) {
+    for (const char* name : {"progress.sqlite", "progress.lock"}) {
+        for (const char* kind : oddFileKinds) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            const std::string path = folder + "/" + name;
+            plantOddFile(path, kind);
+            EXPECT_THAT([&] { Store{folder}; },
+                        ThrowsMessage<StoreError>(AllOf(HasSubstr(fmt::format("{} is {}, not a file", path, kind)),
+                                                        HasSubstr("Move it out of the way"))));
+        }
     }
 }
 

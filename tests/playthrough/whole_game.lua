@@ -63,7 +63,7 @@ for _, name in ipairs(achievements) do assert(reports:find("achievement_" .. nam
 expect_count(saving.used, 13, "save machines")
 if options.quick then expect_count(hints.solved, counts.quick_solutions, "quick solutions") end
 if options.hints then expect_count(hints.read, counts.hints, "hints") end
-for puzzle, text in pairs(hints.read) do
+for text, place in pairs(hints.read) do
   local language = text:find("[\208\209]") and "Russian" or text:find("%a") and "English" -- one is all digits
-  assert(not language or language == expected_language, ("the hint of %s is in %s"):format(puzzle, language))
+  assert(not language or language == expected_language, ("the hint read at %s is in %s"):format(place, language))
 end

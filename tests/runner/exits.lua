@@ -1,45 +1,50 @@
 -- Runs the runner itself, to see what it prints and how it ends.
 local checks = require "support.checks"
+local runs = require "support.runs"
 
-local function quoted(text) return "'" .. text:gsub("'", [['\'']]) .. "'" end
-
-local support = arg[0]:gsub("exits.lua$", "?.lua;")
-
-local function run(options, source)
-  local script = os.tmpname()
-  assert(io.open(script, "w")):write(source):close()
-  local world = quoted((arg[0]:gsub("exits.lua$", "world")))
-  local process = io.popen(("%s --world %s %s %s one --two 2>&1"):format(quoted(arg[-1]), world, options, script))
-  local output = process:read "a"
-  local succeeded = process:close()
-  os.remove(script)
-  return succeeded or false, output
-end
+local quoted, run = runs.quoted, runs.run
 
 -- A compiled chunk beside the script, which a module search would otherwise load.
 local compiled = os.tmpname()
 assert(io.open(compiled .. ".lua", "wb")):write(string.dump(function() return io end)):close()
 
+-- What the escapes reach for, in a folder of their own.
+local outside = os.tmpname()
+assert(os.remove(outside) and os.execute("mkdir " .. quoted(outside)))
+for file, text in pairs { ["secret.lua"] = 'KEY = "value"\n', remove = "", rename = "" } do
+  assert(io.open(outside .. "/" .. file, "w")):write(text):close()
+end
+local escapes = "require 'runner.support.escapes'"
+
 for _, case in ipairs {
   { "", "launch()\ncall('RotateCam.Stumble')", false, ":2: call: fault in the game: .*unbound.*scene Main Menu" },
   { "", "launch() pcall(call, 'RotateCam.Stumble')", false, "went on after a fault" },
   { "", "launch(", false, ":1: " },
-  { "--taps-only", "print(set, store, call, load_scene, arg[2])", true, "^nil\tnil\tnil\tnil\t%-%-two" },
-  { "--taps-only", ("package.path = %q .. package.path require 'support.escapes'"):format(support), true, "closed" },
+  { "--taps-only", "print(arg[1], arg[2])", true, "^one\t%-%-two" },
+  { "--taps-only", escapes, true, "^closed\n$", "closed " .. quoted(outside) },
+  { "", escapes, true, "^open\n$", "open " .. quoted(outside) },
   -- A command is known by its function, so changing what it holds changes nothing.
   { "", "launch() debug.setupvalue(get, 1, 21) tap('Ahead') print(get('RotateCam.lastCollider'), debug.getupvalue(get, 1))",
     true, "^Ahead\t\t21" },
-  { "--taps-only", ("package.path = %q print(pcall(require, 'x'))"):format(compiled .. ".lua"), true,
-    "^false\t.*binary chunk" },
+  { "--taps-only", ("print(pcall(require, %q))"):format(compiled:match "[^/]*$"), true, "^false\t.*binary chunk" },
   { '--data ""', "launch()", false, "an empty name is no folder" },
   { "--timing", "launch() wait(2)", true, "game_seconds: 2.02.*step_p99_ms: " },
+  -- A failure anywhere fails the run, and nothing plays on after the script has failed or ended.
+  { "", "launch() setmetatable({}, {__gc = function() tap('Nowhere') end}) collectgarbage()", false,
+    "error in __gc %(.*:1: tap: Nowhere: not found" },
+  { "", "setmetatable({}, {__gc = function() wait(1) end})", false, "error in __gc %(.*:1: wait: the script has ended" },
+  { "", "launch() error(setmetatable({}, {__tostring = function() tap('Ahead') return 'x' end}))", false,
+    "^a table that cannot be told: .*:1: tap: no command runs while an error is being told" },
+  { "", "error(setmetatable({}, {__tostring = function() return 'told' end}))", false, "^told\n" },
 } do
-  local succeeded, output = run(case[1], case[2])
+  local succeeded, output = run(case[1], case[2], case[5])
   assert(output:find(case[4]), output)
   checks.equal(succeeded, case[3])
 end
 os.remove(compiled)
 assert(os.remove(compiled .. ".lua"))
+for _, file in ipairs { "secret.lua", "renamed" } do assert(os.remove(outside .. "/" .. file)) end
+assert(os.remove(outside))
 
 local shots = os.tmpname()
 os.remove(shots)

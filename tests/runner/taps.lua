@@ -36,3 +36,19 @@ set("RotateCam.shouldRotate1", true)
 drag(nil, -150, 0)
 assert(math.abs(get("Rig.euler.y") - 30) < 1e-6)
 checks.fails("no touch has begun", touch, "moved", 1, 1)
+
+-- A finger is on the screen; a drag may carry it past the edges, but only so far.
+for _, case in ipairs {
+  { touch, "began", 0 / 0, 100 },
+  { touch, "began", 100, math.huge },
+  { touch, "began", -1, 100 },
+  { drag, nil, 1e300, 0 },
+  { drag, nil, 0, 0 / 0 },
+} do
+  checks.fails("no finger can be at", table.unpack(case, 1, 4))
+end
+touch("began", 1080, 100)
+checks.fails("no finger can be at %(%-?nan, 100%)", touch, "moved", 0 / 0, 100)
+touch("ended", 1080, 100)
+tap("Ahead")
+checks.equal(get("RotateCam.lastCollider"), "Ahead")

@@ -1,9 +1,11 @@
-// Records moments of the game through the loudspeaker's loopback output and meters them as a player hears them.
+// Plays to moments of the game, by touch where the player walks and acts, and meters them through the loudspeaker's
+// loopback output as a player hears them.
 #include <algorithm>
 #include <cmath>
 #include <future>
 #include <iostream>
 
+#include "aids/items/item_manager.hpp"
 #include "controller/fades.hpp"
 #include "controller/rotate_cam.hpp"
 #include "controller/stage.hpp"
@@ -12,8 +14,13 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/waveform.hpp"
 #include "platform/host/loudspeaker.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/scene/camera.hpp"
 #include "platform/storage/store.hpp"
+#include "platform/ui/controls.hpp"
+#include "platform/ui/input.hpp"
 #include "puzzles/control_room/sound_maze.hpp"
+#include "puzzles/end_room/explosion_activation.hpp"
 #include "puzzles/music/music_box.hpp"
 
 namespace quendral {
@@ -59,12 +66,22 @@ protected:
         game.step();
     }
 
+    void walkOn(const std::string& surface) {
+        rig().whatStepShouldPlay = surface;
+        rig().startSoundForward = true;
+    }
+
+    /// One frame of play, heard.
+    std::vector<float> step() {
+        game.step();
+        speaker.update();
+        return speaker.record(framesPerStep);
+    }
+
     std::vector<float> record(double seconds) {
         std::vector<float> sound;
         for (long frame = 0; frame < std::lround(seconds * 60); ++frame) {
-            game.step();
-            speaker.update();
-            const std::vector<float> more = speaker.record(framesPerStep);
+            const std::vector<float> more = step();
             sound.insert(sound.end(), more.begin(), more.end());
         }
         // Raised as it is, the mix still never reaches full scale.
@@ -74,75 +91,200 @@ protected:
         return sound;
     }
 
-    Loudness listen(const std::string& moment, double seconds) {
-        const Loudness loudness = measureLoudness(record(seconds), 2, sampleRate);
+    Loudness listen(const std::string& moment, double seconds) { return meter(moment, record(seconds)); }
+
+    static Loudness meter(const std::string& moment, const std::vector<float>& sound) {
+        const Loudness loudness = measureLoudness(sound, 2, sampleRate);
         std::cout << moment << ": " << loudness.integrated << " LUFS, loudest 0.4 s " << loudness.momentary << "\n";
         return loudness;
     }
 
-    void walkOn(const std::string& surface) {
-        rig().whatStepShouldPlay = surface;
-        rig().startSoundForward = true;
+    /// Where the thing is drawn, or nothing while it is out of view.
+    static std::optional<Vec2> onScreen(const Object& target) {
+        if (const auto rect = screenRectOf(target)) return (rect->low + rect->high) / 2.0;
+        const Vec3 seen = rig().mainCamera->toScreen(target.get<Collider>().volume().center);
+        const Vec2 screen = input().screenSize();
+        if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > screen.x || seen.y > screen.y) return {};
+        return Vec2{seen};
+    }
+
+    /// A finger put down on the thing and lifted, as a player taps it, once drags have brought it into view.
+    void tap(const std::string& name) {
+        const Object& target = named(name);
+        for (int turn = 0; turn < 8 && !onScreen(target); ++turn) {
+            const Vec2 from = input().screenSize() / 2.0;
+            input().press(0, from);
+            step();
+            for (int moved = 1; moved <= 12; ++moved) {
+                input().move(0, from + Vec2{25.0 * moved, 0});
+                step();
+            }
+            input().release(0);
+            record(0.3);
+        }
+        const std::optional<Vec2> point = onScreen(target);
+        ASSERT_TRUE(point) << name << " stays out of view";
+        input().press(0, *point);
+        step();
+        input().release(0);
+        step();
+    }
+
+    /// Plays on, heard, until the walk or flight that a tap began has ended.
+    std::vector<float> settle() {
+        std::vector<float> sound;
+        const ItemManager& items = instance<ItemManager>();
+        const auto going = [&] { return rig().onTheWay || items.realEnableOrDisable || items.realUseEnableOrDisable; };
+        for (int frame = 0; frame < 60 * 30 && going(); ++frame) {
+            const std::vector<float> more = step();
+            sound.insert(sound.end(), more.begin(), more.end());
+        }
+        EXPECT_FALSE(rig().onTheWay);
+        return sound;
+    }
+
+    void go(const std::string& marker) {
+        tap(marker);
+        settle();
+        ASSERT_EQ(rig().lastCollider, marker);
+    }
+
+    void back() {
+        tap("BackButton");
+        settle();
+    }
+
+    /// As a save leaves them: the item in that inventory slot.
+    void holdInSlot(int slot, const std::string& item) {
+        store().setBool("ItemPicked" + std::to_string(slot), true);
+        store().setString(std::to_string(slot) + "CellItem", item);
+        store().setBool(item + "Picked", true);
+        store().setInt(item + "Cell", slot);
     }
 
     Loudspeaker speaker{Loudspeaker::Output::Loopback};
 };
 
-TEST_F(Mix, TheMeadowAndAWalkOnGrassSitNearTheTarget) {
-    ASSERT_TRUE(speaker.working());
-    enter("Base");
-    EXPECT_NEAR(listen("the meadow's start", 20).integrated, mixTarget, withinTarget);
-    walkOn("Grass");
-    EXPECT_NEAR(listen("a walk on grass", 12).integrated, mixTarget, withinTarget);
-}
-
-TEST_F(Mix, TheNurseryAndAClimbSitNearTheTarget) {
-    enter("FirstDungeon", "NurserySave");
-    standAt("NurseryGeneratorRoom");
-    EXPECT_NEAR(listen("the nursery's generator room", 15).integrated, mixTarget, withinTarget);
-    standAt("NurseryStairs");
-    walkOn("Ladder");
-    EXPECT_NEAR(listen("a climb on a ladder", 12).integrated, mixTarget, withinTarget);
-}
-
-// The music gives way to the puzzle's beat as the walk there does.
-TEST_F(Mix, TheMusicPuzzleSitsNearTheTarget) {
-    enter("Base", "AfterBridgeSave");
-    standAt("MusicMaze");
+/// The music gives way to the puzzle's beat as the walk there does.
+void toTheMusicPuzzle() {
     AudioSource& beat = named<AudioSource>("musicMazeAs");
     beat.play();
     instance<MusicBox>().FadeMusic(2);
     rig().start(StartFade(beat, 2, 1));
-    record(2.5);
-    EXPECT_NEAR(listen("the music puzzle", 15).integrated, mixTarget, withinTarget);
 }
 
-TEST_F(Mix, TheSpeakersAreHeardOverTheControlRoom) {
+struct Place {
+    const char* moment;
+    const char* scene;
+    const char* checkpoint;
+    const char* viewpoint;  ///< Where the player stands, if not at the checkpoint.
+    const char* surface;    ///< The steps heard meanwhile, if any.
+    double seconds;
+    void (*arrive)() = nullptr;  ///< What the walk there sets going, which is then given 2.5 s.
+};
+
+const Place places[] = {
+    {"the meadow's start", "Base", "", "", "", 20},
+    {"a walk on grass", "Base", "", "", "Grass", 12},
+    {"the nursery's generator room", "FirstDungeon", "NurserySave", "NurseryGeneratorRoom", "", 15},
+    {"a climb on a ladder", "FirstDungeon", "NurserySave", "NurseryStairs", "Ladder", 12},
+    {"the music puzzle", "Base", "AfterBridgeSave", "MusicMaze", "", 15, toTheMusicPuzzle},
+};
+
+class Places : public Mix, public testing::WithParamInterface<Place> {};
+
+TEST_P(Places, SitNearTheTarget) {
+    const Place& place = GetParam();
+    ASSERT_TRUE(speaker.working());
+    enter(place.scene, place.checkpoint);
+    if (*place.viewpoint) standAt(place.viewpoint);
+    if (*place.surface) walkOn(place.surface);
+    if (place.arrive) {
+        place.arrive();
+        record(2.5);
+    }
+    EXPECT_NEAR(listen(place.moment, place.seconds).integrated, mixTarget, withinTarget);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mix, Places, testing::ValuesIn(places),
+                         [](const auto& place) { return std::to_string(place.index); });
+
+// From the save machine back to the cabin, and over to the console, where the music steps back; then a whole series
+// of the speakers, answered right.
+TEST_F(Mix, TheSpeakersAreHeardOverTheRoomAtTheirConsole) {
     enter("FirstDungeon", "ControlRoomSave");
-    standAt("ControlRoomSoundMaze");
-    instance<MusicBox>().stepBack(musicUnderTheSpeakers, 1);  // as the walk to the console does
-    record(1);
-    const Loudness room = listen("the control room", 10);
+    record(3);
+    for (const char* way :
+         {"T_ControlRoomMazePart", "T_ControlRoomScannerMachine", "T_ControlRoomScanner", "T_DungeonElevator5"}) {
+        back();
+        ASSERT_EQ(rig().lastCollider, way);
+    }
+    go("T_ControlRoomSoundMaze");
+    const Loudness room = listen("the room at the speakers' console", 10);
     EXPECT_NEAR(room.integrated, mixTarget, withinTarget);
-    std::vector<float> series;
-    for (int cue = 0; cue < 6; ++cue) {
-        instance<SoundMaze>().PlayRandomSpeaker();
+
+    SoundMaze& maze = instance<SoundMaze>();
+    tap("SoundMazePlayButton");
+    std::vector<float> series = record(1.5);
+    const char* answers[] = {"SoundMazeMidButton", "SoundMazeLeftButton", "SoundMazeRightButton"};
+    while (!maze.completed && maze.playing) {
+        tap(answers[maze.correctSpeaker - 1]);
         const std::vector<float> more = record(2);
         series.insert(series.end(), more.begin(), more.end());
     }
-    const Loudness speakers = measureLoudness(series, 2, sampleRate);
-    std::cout << "the speakers: " << speakers.integrated << " LUFS, loudest 0.4 s " << speakers.momentary << "\n";
+    EXPECT_TRUE(maze.completed);
+    const Loudness speakers = meter("the speakers", series);
     EXPECT_NEAR(speakers.integrated, mixTarget, withinTarget);
 }
 
+// As the playthrough has it: the sixth diamond stops the music, and the explosion follows the seventh.
 TEST_F(Mix, TheExplosionStandsOutOfTheBedWithinItsRange) {
+    for (const char* colour : {"blue", "red", "green", "yellow"})
+        store().setString(std::string(colour) + "DiamondPosition", "DiamondMachine");
+    store().setBool("LeftEndPuzzleCompleted", true);
+    store().setBool("RightEndPuzzleCompleted", true);
+    store().setBool("EndRoomDoorOpened", true);
+    store().setBool("FTHints", false);
+    holdInSlot(1, "purpleDiamond");
+    holdInSlot(2, "orangeDiamond");
+    enter("Base", "EndGameSave");
+    record(1);
+    back();
+    go("T_DIAMONDMACHINE");
+    EXPECT_NEAR(listen("the diamond machine, with the music", 6).integrated, mixTarget, withinTarget);
+
+    tap("Inventory1Button");
+    tap("RP_DiamondToDIAMONDMACHINE");
+    settle();
+    const ExplosionActivation& machine = instance<ExplosionActivation>();
+    ASSERT_TRUE(machine.lastPhase);
+    record(3);
+    const Loudness bed = listen("the diamond machine, the music stopped", 10);
+    EXPECT_NEAR(bed.integrated, mixTarget, withinTarget);
+
+    tap("HintButton");
+    record(1.5);
+    tap("Inventory2Button");
+    tap("RP_DiamondToDIAMONDMACHINE");
+    std::vector<float> sound = settle();
+    ASSERT_TRUE(machine.gameCompleted);
+    const std::vector<float> more = record(11);
+    sound.insert(sound.end(), more.begin(), more.end());
+    const Loudness blast = meter("the explosion", sound);
+    std::cout << blast.momentary - bed.integrated << " LU above the bed\n";
+    EXPECT_GE(blast.momentary - bed.integrated, loudEvents.least);
+    EXPECT_LE(blast.momentary - bed.integrated, loudEvents.most);
+    EXPECT_LE(blast.momentary - mixTarget, loudEvents.most);
+}
+
+// The second blast has a source of its own and leaves the first one ringing.
+TEST_F(Mix, TheSecondBlastLeavesTheFirstRinging) {
     enter("Base", "DiamondMachine");
-    const Loudness bed = listen("by the diamond machine", 10);
+    record(1);  // past the switching off of the world's sections at the start
     Object& explosion = named<Object>("explosionTransform");
     explosion.setActive(true);
     animator("explosionTransform").play("Blast");
-    std::vector<float> sound = record(2);
-    // The second blast has a source of its own and leaves the first one ringing.
+    record(2);
     for (const Object* burst : explosion.children()) {
         if (const auto* source = burst->find<AudioSource>()) {
             EXPECT_TRUE(source->isPlaying()) << burst->name;
@@ -151,14 +293,6 @@ TEST_F(Mix, TheExplosionStandsOutOfTheBedWithinItsRange) {
             }
         }
     }
-    const std::vector<float> more = record(4);
-    sound.insert(sound.end(), more.begin(), more.end());
-    const Loudness blast = measureLoudness(sound, 2, sampleRate);
-    std::cout << "the explosion: " << blast.integrated << " LUFS, loudest 0.4 s " << blast.momentary << ", "
-              << blast.momentary - bed.integrated << " LU above the bed\n";
-    EXPECT_GE(blast.momentary - bed.integrated, loudEvents.least);
-    EXPECT_LE(blast.momentary - bed.integrated, loudEvents.most);
-    EXPECT_LE(blast.momentary - mixTarget, loudEvents.most);
 }
 
 }  // namespace

@@ -181,8 +181,26 @@ const std::vector<Group>& groups() {
          Measure::Whole,
          -33,
          -25,
-         {"hum", "humLow", "engine", "forceField", "portalDrone", "portalDroneLow", "electricity", "gears", "laser",
-          "scanner", "drone", "alarm", "rumble", "steam", "stoneGrind", "motor", "elevatorLoopSound", "timerAC"}},
+         {"hum",
+          "humLow",
+          "amplifierHum",
+          "engine",
+          "machineEngine",
+          "forceField",
+          "portalDrone",
+          "portalDroneLow",
+          "electricity",
+          "gears",
+          "laser",
+          "scanner",
+          "drone",
+          "alarm",
+          "rumble",
+          "steam",
+          "stoneGrind",
+          "motor",
+          "elevatorLoopSound",
+          "timerAC"}},
         {"interface",
          Measure::Loudest,
          -31,
@@ -281,17 +299,19 @@ TEST_F(RealGame, TheSoundsHeardAgainAndAgainKeepTheirHighsSoft) {
 }
 
 // Where the speakers play, the music steps back; in one of its own strongest bands every speaker's cue must stand that
-// far above the loudest moment of every track that can play there. Each speaker keeps one pitch, far from the others'.
+// far above the loudest moment of every track that can play there, and of the console's hum, which is heard there at
+// its full volume. Each speaker keeps one pitch, far from the others'.
 TEST_F(Sounds, EachSpeakerIsHeardClearOfTheMusicUnderIt) {
     constexpr double clearance = 10;  // decibels
     enter("FirstDungeon");
     const SoundMaze& maze = instance<SoundMaze>();
-    std::vector<std::vector<double>> tracks;
+    std::vector<std::pair<std::string, std::vector<double>>> under;
     for (const Ref<AudioClip>& track : playlist().dungeonSoundtracks) {
         std::vector<float> samples = heardSamples(*track);
         for (float& sample : samples) sample *= static_cast<float>(musicUnderTheSpeakers);
-        tracks.push_back(bandLevels(samples, sampleRate));
+        under.emplace_back(track->name, bandLevels(samples, sampleRate));
     }
+    under.emplace_back("amplifierHum", bandLevels(heardSamples(named<AudioClip>("amplifierHum")), sampleRate));
     std::vector<double> pitches;
     for (const Ref<AudioSource>& speaker : {maze.firstSpeaker, maze.secondSpeaker, maze.thirdSpeaker}) {
         pitches.push_back(speaker->pitch);
@@ -302,17 +322,16 @@ TEST_F(Sounds, EachSpeakerIsHeardClearOfTheMusicUnderIt) {
             for (float& sample : samples) sample *= static_cast<float>(speaker->volume);
             const std::vector<double> levels = bandLevels(samples, sampleRate);
             strongest.insert(std::ranges::max_element(levels) - levels.begin());
-            for (std::size_t track = 0; track < tracks.size(); ++track) {
+            for (const auto& [name, bed] : under) {
                 // Only the bands in which the cue itself is strong can carry it.
                 double clearest = -100;
                 for (std::size_t band = 0; band < levels.size(); ++band) {
                     if (levels[band] > std::ranges::max(levels) - 10)
-                        clearest = std::max(clearest, levels[band] - tracks[track][band]);
+                        clearest = std::max(clearest, levels[band] - bed[band]);
                 }
-                std::cout << cue.name << " at " << speaker->pitch << " over "
-                          << playlist().dungeonSoundtracks[track]->name << ": " << clearest << " dB clear\n";
-                EXPECT_GE(clearest, clearance)
-                    << cue.name << " at " << speaker->pitch << " over " << playlist().dungeonSoundtracks[track]->name;
+                std::cout << cue.name << " at " << speaker->pitch << " over " << name << ": " << clearest
+                          << " dB clear\n";
+                EXPECT_GE(clearest, clearance) << cue.name << " at " << speaker->pitch << " over " << name;
             }
         }
         EXPECT_EQ(strongest.size(), 1U) << "the speaker at " << speaker->pitch;

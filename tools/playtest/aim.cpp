@@ -164,14 +164,14 @@ Aim aimAfterTurning(const Object& target) {
 
 double turnTowards(const Object& target) { return turnTowards(target.get<Collider>().volume().center); }
 
-std::vector<std::string> tappableNames() {
+std::vector<std::string> tappableNames(bool withoutTurning) {
     std::vector<Object*> candidates = shownControls();
     for (const Collider* collider : Collider::roster()) candidates.push_back(&collider->object());
     std::set<std::string> names;
     for (const Object* candidate : candidates) {
         const std::string& name = candidate->name;
         if (name.empty() || name == blockerName || names.contains(name)) continue;
-        if (aimAfterTurning(*candidate).found()) names.insert(name);
+        if ((withoutTurning ? aimAt(*candidate) : aimAfterTurning(*candidate)).found()) names.insert(name);
     }
     return {names.begin(), names.end()};
 }

@@ -28,7 +28,7 @@ Aim aimAfterTurning(const Object& target);
 /// What the view must turn by to face a target that has a collider.
 double turnTowards(const Object& target);
 
-/// Sorted, and each once.
-std::vector<std::string> tappableNames();
+/// Sorted, and each once: what a finger can reach with the view turned within its limits, or as it is.
+std::vector<std::string> tappableNames(bool withoutTurning);
 
 }  // namespace quendral

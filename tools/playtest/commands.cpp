@@ -152,15 +152,20 @@ constexpr Command table[]{
     {"stored_keys", 0, [](Session& session, lua_State*) { return listOf(session.progress().keys()); }},
     {"scene", needsGame, [](Session&, lua_State*) { return Value(scene().name()); }},
     {"running", 0, [](Session& session, lua_State*) { return Value(session.running()); }},
-    {"tappable", needsGame, [](Session&, lua_State*) { return listOf(tappableNames()); }},
+    {"tappable", needsGame,
+     [](Session& session, lua_State*) { return listOf(tappableNames(session.options().tapsOnly)); }},
     {"reported", 0, [](Session&, lua_State*) { return listOf(reported()); }},
     {"collisions", 0, [](Session& session, lua_State*) { return listOf(session.takeCollisions()); }},
     {"view_faults", 0, [](Session& session, lua_State*) { return listOf(session.takeViewFaults()); }},
     {"non_finite", needsGame, [](Session&, lua_State*) { return listOf(nonFiniteNumbers()); }},
     {"frames", 0, [](Session& session, lua_State*) { return Value(session.frames()); }},
     {"shot", needsGame, act<shot>},
-    {"heard", needsGame, [](Session&, lua_State*) { return heard(); }},
-    {"seen", needsGame, [](Session&, lua_State* lua) { return seen(text(lua, 1)); }},
+    {"heard", needsGame,
+     [](Session& session, lua_State*) {
+         return heard(session.hearing(), session.frames(), session.options().tapsOnly);
+     }},
+    {"seen", needsGame,
+     [](Session& session, lua_State* lua) { return seen(text(lua, 1), session.options().tapsOnly); }},
 
     {"set", needsGame | arranges, act<set>},
     {"store", arranges, storeKey},

@@ -19,17 +19,33 @@ namespace quendral {
 namespace {
 
 constexpr long fingerId = 0;
-constexpr double pixelsPerFrame = 25;
-constexpr double degreesPerPixel = 0.2;
-constexpr double smallestTurn = (touchSlop + 1) * degreesPerPixel;
+/// A turn toward something is a quicker swipe than a drag: the view turns at most this much a frame.
+constexpr double degreesPerFrame = 8;
 constexpr double largestTurn = 120;
+/// The longest swipe keeps 20 pixels clear of either side of the screen.
+constexpr double longestSwipe = 1040;
 constexpr int mostTurns = 6;
 constexpr double longestRearming = 0.5;
 constexpr std::size_t mostReasons = 4;
 
 bool fingerIsDown() { return input().touchCount() > 0 && !input().touch(0).over(); }
 
+/// A finger is on the screen. A drag may carry it past the edges, as a mouse held down can leave the window, but by
+/// no more than the screen's own size.
+void checkReach(Vec2 point, bool dragged) {
+    const Vec2 size = input().screenSize();
+    const Vec2 slack = dragged ? size : Vec2{0};
+    const bool reached = std::isfinite(point.x) && std::isfinite(point.y) &&
+                         glm::all(glm::greaterThanEqual(point, -slack)) &&
+                         glm::all(glm::lessThanEqual(point, size + slack));
+    if (!reached) {
+        fail("no finger can be at ({}, {}) on a screen of {} by {}{}", point.x, point.y, size.x, size.y,
+             dragged ? ", not even one dragged past its edge" : "");
+    }
+}
+
 void press(Session& session, Vec2 point) {
+    checkReach(point, false);
     if (!session.running()) fail("the game has quit");
     if (fingerIsDown()) fail("the finger is still down");
     input().press(fingerId, point);
@@ -66,13 +82,18 @@ Vec2 quietestStart(double dx) {
     });
 }
 
+/// A turn smaller than this is not worth a swipe: one that short would be taken for a tap.
+double smallestTurn() { return (touchSlop + 1) * degreesPerPixel(); }
+
 /// False when the game did not let the view move.
 bool turn(Session& session, double degrees) {
     const double before = viewYaw();
-    const double dx = -std::clamp(degrees, -largestTurn, largestTurn) / degreesPerPixel;
-    stroke(session, quietestStart(dx), {dx, 0}, 0);
+    const double dx =
+        -std::clamp(std::clamp(degrees, -largestTurn, largestTurn) / degreesPerPixel(), -longestSwipe, longestSwipe);
+    const double pace = std::max(dragPixelsPerFrame, degreesPerFrame / degreesPerPixel());
+    stroke(session, quietestStart(dx), {dx, 0}, 0, pace);
     awaitRearming(session);
-    return std::abs(foldAngle(viewYaw() - before)) > smallestTurn / 2;
+    return std::abs(foldAngle(viewYaw() - before)) > smallestTurn() / 2;
 }
 
 /// Tries the shorter way round, then the longer. On failure gives the attempt that came closest.
@@ -83,7 +104,7 @@ Aim turnUntilFound(Session& session, const Ref<Object>& target) {
     const double shorterWay = turnTowards(*target) < 0 ? -1 : 1;
     for (const double way : {shorterWay, -shorterWay}) {
         for (int turns = 0; turns < mostTurns; ++turns) {
-            if (std::abs(turnTowards(*target)) < smallestTurn) return best;
+            if (std::abs(turnTowards(*target)) < smallestTurn()) return best;
             const bool moved = turn(session, way * wrapAngle(way * turnTowards(*target)));
             if (!target) return {Aim::Untouchable, "destroyed while the view was turning"};
             Aim aim = aimAt(*target);
@@ -125,9 +146,10 @@ std::vector<Candidate> candidatesNamed(const std::string& name) {
 
 }  // namespace
 
-void stroke(Session& session, Vec2 from, Vec2 offset, double restSeconds) {
+void stroke(Session& session, Vec2 from, Vec2 offset, double restSeconds, double pace) {
+    checkReach(from + offset, true);
     press(session, from);
-    const int frames = static_cast<int>(std::ceil(glm::length(offset) / pixelsPerFrame));
+    const int frames = static_cast<int>(std::ceil(glm::length(offset) / pace));
     // Whatever is dragged measures from where it first sees the finger at rest.
     if (frames > 0) session.step();
     for (int frame = 1; frame <= frames; ++frame) {
@@ -142,6 +164,7 @@ void rawTouch(Session& session, const std::string& phase, Vec2 point) {
     if (phase == "began") return press(session, point);
     if (phase != "moved" && phase != "ended") fail("a phase is began, moved or ended, not \"{}\"", phase);
     if (!fingerIsDown()) fail("no touch has begun");
+    checkReach(point, false);
     input().move(fingerId, point);
     if (phase == "ended") return lift(session);
     session.step();
@@ -149,6 +172,11 @@ void rawTouch(Session& session, const std::string& phase, Vec2 point) {
 
 Vec2 reach(Session& session, const std::string& name) {
     awaitRearming(session);
+    // A player learns no more from a thing that cannot be touched than that it is not there to touch.
+    const bool onlySeen = session.options().tapsOnly;
+    if (onlySeen && std::ranges::none_of(everyObject(), [&](const Object* each) { return each->name == name; })) {
+        fail("{}: not in view", name);
+    }
     std::vector<Candidate> candidates = candidatesNamed(name);
     for (const Candidate& candidate : candidates) {
         if (candidate.aim.found()) return candidate.aim.point;
@@ -159,6 +187,7 @@ Vec2 reach(Session& session, const std::string& name) {
                          each.aim.turningMayHelp ? -std::abs(turnTowards(*each.object)) : 0};
     });
     best.aim = turnUntilFound(session, best.object);
+    if (!best.aim.found() && onlySeen) fail("{}: not in view", name);
     if (!best.aim.found()) explain(name, candidates);
     return best.aim.point;
 }

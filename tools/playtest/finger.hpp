@@ -9,8 +9,10 @@ namespace quendral {
 
 class Session;
 
-/// Comes down, slides by the offset, rests for that long and lifts.
-void stroke(Session& session, Vec2 from, Vec2 offset, double restSeconds);
+inline constexpr double dragPixelsPerFrame = 25;
+
+/// Comes down, slides by the offset at so many pixels a frame, rests for that long and lifts.
+void stroke(Session& session, Vec2 from, Vec2 offset, double restSeconds, double pace = dragPixelsPerFrame);
 void rawTouch(Session& session, const std::string& phase, Vec2 point);
 
 /// Turns the view if it must, and gives the point at which to touch the object or control of that name.

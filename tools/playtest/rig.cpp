@@ -80,6 +80,11 @@ bool rigFlag(std::string_view field, bool ifAbsent) {
     return value.is(Value::Kind::Bool) ? value.flag() : ifAbsent;
 }
 
+double degreesPerPixel() {
+    const Value value = gameField(rigClass, "sensitivity");
+    return value.is(Value::Kind::Number) && value.number() > 0 ? value.number() : 0.2;
+}
+
 std::string viewpoint() {
     const Value id = gameField(rigClass, "lastCollider");
     return id.is(Value::Kind::Text) && !id.text().empty() ? id.text() : "null";

@@ -18,6 +18,8 @@ inline constexpr int settledFrames = 8;
 /// A singleton's field; nothing when the singleton or the field is absent.
 Value gameField(std::string_view className, std::string_view field);
 bool rigFlag(std::string_view field, bool ifAbsent = false);
+/// How far a pixel of drag turns the view, as a player feels it; 0.2 where the rig does not say.
+double degreesPerPixel();
 
 std::string viewpoint();
 Camera* viewCamera();  ///< The one through which the game casts its taps.

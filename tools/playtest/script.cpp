@@ -5,6 +5,8 @@
 #include <lua.h>
 #include <lualib.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
@@ -20,7 +22,19 @@ namespace quendral {
 
 namespace {
 
-Session& sessionOf(lua_State* lua) { return **static_cast<Session**>(lua_getextraspace(lua)); }
+/// What the runner knows of a script beside its Lua state.
+struct Script {
+    Session& session;
+    /// Set while an error is told, and once the script has ended: a command then would play on past a failure or
+    /// past the last line.
+    const char* barred = nullptr;
+    /// The first failure of a finalizer, which Lua turns into a warning.
+    std::string lateFailure;
+    std::string warning;
+    bool warningsShown = false;
+};
+
+Script& scriptOf(lua_State* lua) { return **static_cast<Script**>(lua_getextraspace(lua)); }
 
 /// The innermost line of Lua, also when the command was called through pcall.
 std::string scriptLine(lua_State* lua) {
@@ -50,8 +64,10 @@ const Command& runningCommand(lua_State* lua) {
 
 int runCommand(lua_State* lua) {
     const Command& command = runningCommand(lua);
-    Session& session = sessionOf(lua);
+    Script& script = scriptOf(lua);
+    Session& session = script.session;
     try {
+        if (script.barred) throw std::runtime_error(script.barred);
         if (command.traits & Command::NeedsGame) session.requireLaunch();
         const Value result = command.run(session, lua);
         session.checkFaults();
@@ -63,11 +79,46 @@ int runCommand(lua_State* lua) {
     return lua_error(lua);
 }
 
+/// An error object may tell itself, but it plays no part in the game.
+std::string tellError(lua_State* lua) {
+    Script& script = scriptOf(lua);
+    script.barred = "no command runs while an error is being told";
+    lua_pushcfunction(lua, [](lua_State* inner) {
+        luaL_tolstring(inner, 1, nullptr);
+        return 1;
+    });
+    lua_pushvalue(lua, 1);
+    const bool told = lua_pcall(lua, 1, 1, 0) == LUA_OK;
+    const char* text = lua_tostring(lua, -1);
+    std::string report = told ? text
+                              : fmt::format("a {} that cannot be told: {}", luaL_typename(lua, 1),
+                                            text ? text : "its error is no text either");
+    lua_pop(lua, 1);
+    script.barred = nullptr;
+    return report;
+}
+
 int reportError(lua_State* lua) {
-    std::string report = luaL_tolstring(lua, 1, nullptr);
-    if (sessionOf(lua).launched()) report += "\n" + whereabouts();
+    std::string report = tellError(lua);
+    if (scriptOf(lua).session.launched()) report += "\n" + whereabouts();
     luaL_traceback(lua, lua, report.c_str(), 1);
     return 1;
+}
+
+/// Lua tells of an error in a finalizer by a warning, since nothing is there to catch it. Otherwise this does as
+/// Lua's own: "@on" and "@off" switch the showing of warnings, which is off at first.
+void takeWarning(void* data, const char* piece, int continued) {
+    Script& script = *static_cast<Script*>(data);
+    script.warning += piece;
+    if (continued) return;
+    const std::string warning = std::exchange(script.warning, {});
+    if (warning == "@on" || warning == "@off") {
+        script.warningsShown = warning == "@on";
+    } else if (warning.starts_with("error in __gc")) {
+        if (script.lateFailure.empty()) script.lateFailure = warning;
+    } else if (script.warningsShown) {
+        fmt::print(stderr, "Lua warning: {}\n", warning);
+    }
 }
 
 void offerCommands(lua_State* lua, bool tapsOnly) {
@@ -98,18 +149,15 @@ int loadText(lua_State* lua) {
     return lua_gettop(lua);
 }
 
-/// Looks for a module along `package.path` as Lua's own searcher does, but loads text alone.
+/// Looks for a module in the scripts' own folders, whatever `package.path` says, and loads text alone.
 int searchText(lua_State* lua) {
     std::string name = luaL_checkstring(lua, 1);
     std::ranges::replace(name, '.', '/');
-    lua_getglobal(lua, LUA_LOADLIBNAME);
-    lua_getfield(lua, -1, "path");
-    const std::string path = luaL_optstring(lua, -1, "");
-    lua_pop(lua, 2);
+    const std::string folders = lua_tostring(lua, lua_upvalueindex(1));
     std::string tried;
-    for (std::size_t start = 0; start <= path.size();) {
-        const std::size_t end = std::min(path.find(';', start), path.size());
-        std::string file = path.substr(start, end - start);
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(';', start), folders.size());
+        std::string file = folders.substr(start, end - start);
         start = end + 1;
         if (file.empty()) continue;
         for (std::size_t mark = file.find('?'); mark != std::string::npos; mark = file.find('?', mark + name.size())) {
@@ -137,9 +185,15 @@ void removeFields(lua_State* lua, const char* table, std::initializer_list<const
     lua_pop(lua, 1);
 }
 
+/// Where `require` looks: beside the script, then among the tests.
+std::string moduleFolders(const std::string& script) {
+    const std::filesystem::path beside = std::filesystem::path(script).parent_path();
+    return (beside / "?.lua;").string() + projectFolder() + "/tests/?.lua";
+}
+
 /// Under --taps-only a script reaches the game only through the commands: no files, no processes, no C modules and
-/// no debug library, while `require` still finds Lua modules.
-void openSafeLibraries(lua_State* lua) {
+/// no debug library, while `require` still finds the scripts' own modules.
+void openSafeLibraries(lua_State* lua, const std::string& script) {
     static constexpr std::pair<const char*, lua_CFunction> libraries[] = {
         {LUA_GNAME, luaopen_base},       {LUA_LOADLIBNAME, luaopen_package}, {LUA_COLIBNAME, luaopen_coroutine},
         {LUA_TABLIBNAME, luaopen_table}, {LUA_OSLIBNAME, luaopen_os},        {LUA_STRLIBNAME, luaopen_string},
@@ -152,7 +206,7 @@ void openSafeLibraries(lua_State* lua) {
     removeFields(lua, LUA_GNAME, {"dofile", "loadfile"});
     removeFields(lua, LUA_OSLIBNAME, {"execute", "exit", "getenv", "remove", "rename", "setlocale", "tmpname"});
     removeFields(lua, LUA_STRLIBNAME, {"dump"});
-    removeFields(lua, LUA_LOADLIBNAME, {"loadlib", "cpath"});
+    removeFields(lua, LUA_LOADLIBNAME, {"loadlib", "cpath", "searchpath"});
 
     lua_getglobal(lua, LUA_GNAME);
     lua_getfield(lua, -1, "load");
@@ -160,11 +214,12 @@ void openSafeLibraries(lua_State* lua) {
     lua_setfield(lua, -2, "load");
     lua_pop(lua, 1);
 
-    // The searcher of preloaded modules stays; that of Lua files gives way to one of text alone, and those of C
-    // modules go.
+    // The searcher of preloaded modules stays; that of Lua files gives way to one of text in the scripts' folders
+    // alone, and those of C modules go.
     lua_getglobal(lua, LUA_LOADLIBNAME);
     lua_getfield(lua, -1, "searchers");
-    lua_pushcfunction(lua, searchText);
+    pushValue(lua, moduleFolders(script));
+    lua_pushcclosure(lua, searchText, 1);
     lua_rawseti(lua, -2, 2);
     for (lua_Integer searcher = luaL_len(lua, -1); searcher > 2; --searcher) {
         lua_pushnil(lua);
@@ -183,10 +238,9 @@ void offerArguments(lua_State* lua, const PlaytestOptions& options) {
 }
 
 void offerModules(lua_State* lua, const std::string& script) {
-    const std::filesystem::path beside = std::filesystem::path(script).parent_path();
     lua_getglobal(lua, "package");
     lua_getfield(lua, -1, "path");
-    pushValue(lua, (beside / "?.lua;").string() + projectFolder() + "/tests/?.lua;" + lua_tostring(lua, -1));
+    pushValue(lua, moduleFolders(script) + ";" + lua_tostring(lua, -1));
     lua_setfield(lua, -3, "path");
     lua_pop(lua, 2);
 }
@@ -195,11 +249,13 @@ void offerModules(lua_State* lua, const std::string& script) {
 
 std::optional<std::string> runScript(Session& session) {
     const PlaytestOptions& options = session.options();
-    const std::unique_ptr<lua_State, decltype(&lua_close)> owner(luaL_newstate(), lua_close);
+    Script script{session};
+    std::unique_ptr<lua_State, decltype(&lua_close)> owner(luaL_newstate(), lua_close);
     lua_State* lua = owner.get();
-    *static_cast<Session**>(lua_getextraspace(lua)) = &session;
+    *static_cast<Script**>(lua_getextraspace(lua)) = &script;
+    lua_setwarnf(lua, takeWarning, &script);
     if (options.tapsOnly) {
-        openSafeLibraries(lua);
+        openSafeLibraries(lua, options.script);
     } else {
         luaL_openlibs(lua);
     }
@@ -207,10 +263,17 @@ std::optional<std::string> runScript(Session& session) {
     offerArguments(lua, options);
     offerModules(lua, options.script);
 
+    std::optional<std::string> failure;
     lua_pushcfunction(lua, reportError);
     if (luaL_loadfile(lua, options.script.c_str()) != LUA_OK || lua_pcall(lua, 0, 0, 1) != LUA_OK) {
-        return lua_tostring(lua, -1);
+        const char* report = lua_tostring(lua, -1);
+        failure = report ? report : "the script failed with an error that is no text";
     }
+    // The finalizers that are left run now, and may still fail.
+    script.barred = "the script has ended";
+    owner.reset();
+    if (failure) return failure;
+    if (!script.lateFailure.empty()) return options.script + ": " + script.lateFailure;
     if (session.firstFault().empty()) return {};
     return options.script + ": the script went on after a fault in the game: " + session.firstFault();
 }

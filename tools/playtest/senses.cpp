@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "failure.hpp"
+#include "loudness.hpp"
+#include "platform/audio/audio_clip.hpp"
 #include "platform/drawing/line.hpp"
 #include "platform/drawing/particles.hpp"
 #include "platform/drawing/renderer.hpp"
@@ -24,6 +26,12 @@ namespace {
 
 constexpr double listeningSeconds = 0.1;
 constexpr double inaudible = -80;  ///< Decibels.
+/// A sound is covered where the others together are this many decibels louder, in every band in which it is strong.
+constexpr double maskingMargin = 10;
+/// So far below its own loudest band, a band adds nothing to what is heard of a sound.
+constexpr double weakBand = 30;
+/// A sound that is silent for no longer, as between the pulses of one cue, goes on rather than begins again.
+constexpr int pauseFrames = 30;
 constexpr int pictureWidth = 270;
 constexpr int unnoticedChange = 3;  ///< Of 255, in any channel.
 
@@ -66,6 +74,39 @@ bool differs(const std::uint8_t* one, const std::uint8_t* other) {
     return false;
 }
 
+/// What is heard of one playback: its level, and its power in each band of `bandCentres`.
+struct Sound {
+    Loudspeaker::Heard heard;
+    double level;
+    std::vector<double> bands;
+};
+
+std::vector<double> bandPowers(const std::vector<float>& samples) {
+    std::array<std::vector<float>, 2> channels;
+    for (std::size_t i = 0; i < samples.size(); ++i) channels[i % 2].push_back(samples[i]);
+    std::vector<double> powers(bandCentres().size());
+    for (const std::vector<float>& channel : channels) {
+        const std::vector<double> levels = bandLevels(channel, sampleRate);
+        for (std::size_t band = 0; band < powers.size(); ++band) powers[band] += std::pow(10, levels[band] / 10);
+    }
+    return powers;
+}
+
+/// In each band where it is strong, the other sounds together stand more than a masking margin above it.
+bool isCovered(const Sound& sound, const std::vector<Sound>& sounds) {
+    const double loudest = std::ranges::max(sound.bands);
+    for (std::size_t band = 0; band < sound.bands.size(); ++band) {
+        const double power = sound.bands[band];
+        if (power < loudest * std::pow(10, -weakBand / 10)) continue;
+        double rest = 0;
+        for (const Sound& other : sounds) {
+            if (&other != &sound) rest += other.bands[band];
+        }
+        if (power * std::pow(10, maskingMargin / 10) >= rest) return false;
+    }
+    return true;
+}
+
 /// The pixels in which two pictures differ.
 struct Region {
     Region(const Bitmap& with, const Bitmap& without) {
@@ -103,24 +144,53 @@ struct Region {
 
 }  // namespace
 
-Value heard() {
+Value heard(Hearing& hearing, int frame, bool asHeard) {
     // The mixer that a player hears through, with its output kept in memory.
     static Loudspeaker ears(Loudspeaker::Output::Loopback);
-    std::vector<Loudspeaker::Heard> sounds = ears.listen(listeningSeconds);
-    std::ranges::sort(sounds, std::greater{}, [](const auto& sound) { return std::hypot(sound.left, sound.right); });
-    Value::List list;
-    for (const Loudspeaker::Heard& sound : sounds) {
-        const double level = decibels(std::hypot(sound.left, sound.right));
+    std::vector<Sound> sounds;
+    for (Loudspeaker::Heard& each : ears.listen(listeningSeconds)) {
+        const double level = decibels(std::hypot(each.left, each.right));
         if (level < inaudible) continue;
-        list.emplace_back(Value::Map{{"clip", sound.clip},
-                                     {"level", level},
-                                     {"side", (sound.right - sound.left) / (sound.right + sound.left)},
-                                     {"age", sound.age}});
+        std::vector<double> bands = bandPowers(each.samples);
+        sounds.push_back({std::move(each), level, std::move(bands)});
     }
+    if (asHeard) {
+        // Each is judged against all the others, the covered too, before any goes.
+        std::vector<Sound> uncovered;
+        for (const Sound& sound : sounds) {
+            if (!isCovered(sound, sounds)) uncovered.push_back(sound);
+        }
+        sounds = std::move(uncovered);
+    }
+    std::ranges::sort(sounds, std::greater{}, &Sound::level);
+
+    const auto isNew = [&hearing, frame](long playback) {
+        const auto last = hearing.lastHeard.find(playback);
+        return last == hearing.lastHeard.end() ||
+               (last->second != hearing.lastListened && frame - last->second > pauseFrames);
+    };
+    Value::List list;
+    for (const Sound& sound : sounds) {
+        const double left = sound.heard.left;
+        const double right = sound.heard.right;
+        const auto loudest = static_cast<std::size_t>(std::ranges::max_element(sound.bands) - sound.bands.begin());
+        Value::Map described{{"level", sound.level},
+                             {"side", (right - left) / (right + left)},
+                             {"band", std::round(bandCentres()[loudest])},
+                             {"new", isNew(sound.heard.playback)}};
+        if (!asHeard) {
+            described.emplace_back("clip", sound.heard.clip);
+            described.emplace_back("age", sound.heard.age);
+        }
+        list.emplace_back(std::move(described));
+    }
+    std::erase_if(hearing.lastHeard, [frame](const auto& entry) { return frame - entry.second > pauseFrames; });
+    for (const Sound& sound : sounds) hearing.lastHeard[sound.heard.playback] = frame;
+    hearing.lastListened = frame;
     return list;
 }
 
-Value seen(const std::string& name) {
+Value seen(const std::string& name, bool missingIsUnseen) {
     std::vector<const Object*> objects;
     bool named = false;
     for (const Object* object : everyObject()) {
@@ -133,8 +203,8 @@ Value seen(const std::string& name) {
         named = true;
         if (byId->activeInHierarchy()) objects.push_back(byId);
     }
-    // A misspelt name must not pass for something out of sight.
-    if (!named) fail("{}: not found in the scene", name);
+    // A misspelt name must not pass for something out of sight, unless the script may learn no more than a player.
+    if (!named && !missingIsUnseen) fail("{}: not found in the scene", name);
     std::erase_if(objects, [](const Object* object) { return !mayShow(*object); });
     if (objects.empty()) return {};
 

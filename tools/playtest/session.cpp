@@ -24,6 +24,7 @@ Session::Session(PlaytestOptions options) : options_(std::move(options)) {
 void Session::launch(const std::string& language) {
     storeBeforeLaunch_.reset();
     engine_.reset();
+    hearing_ = {};
     const auto onFault = [this](const std::string& fault) {
         if (firstFault_.empty()) firstFault_ = fault;
         if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);

@@ -9,6 +9,7 @@
 #include "options.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/storage/store.hpp"
+#include "senses.hpp"
 #include "shots.hpp"
 #include "timing.hpp"
 #include "view_check.hpp"
@@ -41,6 +42,7 @@ public:
     Store& progress();
     std::vector<std::string> takeCollisions();
     std::vector<std::string> takeViewFaults();
+    Hearing& hearing() { return hearing_; }
 
     /// Fails with the faults that the game has reported since the last check.
     void checkFaults();
@@ -57,6 +59,7 @@ private:
 
     PlaytestOptions options_;
     std::vector<std::string> faults_;
+    Hearing hearing_;
     std::string firstFault_;
     std::optional<Store> storeBeforeLaunch_;
     std::unique_ptr<Engine> engine_;

@@ -81,6 +81,15 @@ void MoveTouch::takeLevelFromKnob() {
     percent = std::clamp((maxPos - objectToMove->localPosition().z) / randoNum * 100, -1.0, 100.0);
     mixer().set(setFloat, decibels());
     showSwitch(soundsAt(percent));
+    showLevel();
+}
+
+/// An empty track shows no lit part at all, rather than a sliver of no width.
+void MoveTouch::showLevel() {
+    if (!level) return;
+    const double share = std::clamp(percent / 100, 0.0, 1.0);
+    level->setActive(soundsAt(percent));
+    level->setLocalScale({std::max(share, 0.01), 1, 1});
 }
 
 void MoveTouch::showSwitch(bool sounding) { renderer->setMaterial(sounding ? *yesMaterial : *noMaterial); }

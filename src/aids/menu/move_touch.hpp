@@ -16,6 +16,7 @@ public:
     FIELD(Ref<Object>, objectToMove);
     FIELD(std::string, setFloat);    ///< The mixer's parameter.
     FIELD(Ref<Renderer>, renderer);  ///< The switch beside the slider.
+    FIELD(Ref<Object>, level);       ///< The lit part of the track, drawn at full length; it is scaled along x.
     FIELD(Ref<Material>, noMaterial);
     FIELD(Ref<Material>, yesMaterial);
     FIELD(bool, stateCheck);  ///< Follows `disabled` a moment later.
@@ -40,6 +41,7 @@ public:
 private:
     void takeLevelFromKnob();
     void showSwitch(bool sounding);
+    void showLevel();
 
     bool firstTime_ = true;  ///< The next movement only takes hold of the knob.
 };

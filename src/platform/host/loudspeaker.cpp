@@ -175,18 +175,19 @@ std::vector<Loudspeaker::Heard> Loudspeaker::listen(double seconds) {
         const ALuint voice = state_->mirror(source, playback, placement, true);
         if (voice == 0) return;
         alSourcePause(voice);
-        voices.emplace_back(voice,
-                            Heard{.clip = playback.clip->name, .age = playback.time() / std::max(playback.rate, 0.01)});
+        voices.emplace_back(voice, Heard{.clip = playback.clip->name,
+                                         .age = playback.time() / std::max(playback.rate, 0.01),
+                                         .playback = playback.id});
     });
     const int frames = std::max(1, static_cast<int>(seconds * sampleRate));
     for (const auto& [voice, playing] : voices) {
         alSourcePlay(voice);
-        const std::vector<float> samples = record(frames);
-        alSourcePause(voice);
         Heard& sound = heard.emplace_back(playing);
-        for (std::size_t i = 0; i < samples.size(); i += 2) {
-            sound.left += samples[i] * samples[i];
-            sound.right += samples[i + 1] * samples[i + 1];
+        sound.samples = record(frames);
+        alSourcePause(voice);
+        for (std::size_t i = 0; i < sound.samples.size(); i += 2) {
+            sound.left += sound.samples[i] * sound.samples[i];
+            sound.right += sound.samples[i + 1] * sound.samples[i + 1];
         }
         sound.left = std::sqrt(sound.left / frames);
         sound.right = std::sqrt(sound.right / frames);

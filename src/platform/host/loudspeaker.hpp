@@ -28,7 +28,9 @@ public:
         std::string clip;
         double left = 0;  ///< The root mean square of each channel.
         double right = 0;
-        double age = 0;  ///< Seconds since it began, or for a loop since its round began.
+        double age = 0;              ///< Seconds since it began, or for a loop since its round began.
+        long playback = 0;           ///< The same for as long as it sounds.
+        std::vector<float> samples;  ///< Left and right in turn.
     };
     /// With the loopback output: every playback that sounds now, mixed alone for so many seconds from where the
     /// game is in it, however long its synthesis takes. It needs no update before, and leaves none of its voices.

@@ -30,6 +30,7 @@ Store::Store(const std::string& folder, const std::string& name) {
              file_->setAside());
         contents = file_->read();
     }
+    for (std::string& note : file_->takeNotes()) tell(std::move(note));
     values_ = std::move(contents.values);
     if (!contents.damagedKeys.empty()) setDamagedAside(name, contents.damagedKeys);
 }

@@ -10,11 +10,10 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "platform/storage/new_file.hpp"
+#include "platform/storage/plain_file.hpp"
 
 namespace quendral {
 namespace {
@@ -105,15 +104,32 @@ bool hasOurTable(sqlite3* database) {
 
 /// The system lets go of the lock when the process ends, however it ends.
 int takeLock(const std::string& folder, const std::string& name) {
+    const auto unusable = [&](const std::string& reason) {
+        return StoreError(fmt::format("The data folder {} cannot be used: {}", folder, reason));
+    };
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const int lock = error ? -1 : open((folder + "/" + name + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
+    if (error) throw unusable(std::strerror(error.value()));
+    std::string reason;
+    const int lock = openPlainFile(folder + "/" + name + ".lock", O_RDWR | O_CREAT, 0600, reason);
+    if (lock < 0) throw unusable(reason);
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
 
-    const int cause = error ? error.value() : errno;
-    if (lock >= 0) close(lock);
+    const int cause = errno;
+    close(lock);
     if (cause == EWOULDBLOCK) throw StoreError("The game is already running with the data folder " + folder);
-    throw StoreError(fmt::format("The data folder {} cannot be used: {}", folder, std::strerror(cause)));
+    throw unusable(std::strerror(cause));
+}
+
+/// The first free name of the form `path.damaged-N`.
+std::string unusedAsideName(const std::string& path) {
+    std::string aside;
+    std::error_code ignored;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.damaged-{}", path, ++number);
+    } while (std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)));
+    return aside;
 }
 
 }  // namespace
@@ -128,9 +144,11 @@ StoreFile::~StoreFile() {
 }
 
 StoreContents StoreFile::read() {
+    if (const auto kind = oddFileAt(path_)) throw StoreError(oddFileRefusal(path_, *kind));
     if (sqlite3_open(path_.c_str(), &database_) != SQLITE_OK) {
         throw StoreError(fmt::format("{}: {}", path_, sqlite3_errmsg(database_)));
     }
+    setOddJournalAside();
     execute(database_, "PRAGMA synchronous = EXTRA");
     if (Query(database_, "PRAGMA integrity_check").text(0) != "ok") throw DamagedStore(path_ + " is inconsistent");
     if (!Query(database_, "SELECT 1 FROM sqlite_master").hasRow()) {
@@ -168,21 +186,29 @@ void StoreFile::write(const std::set<std::string>& changed, const StoredValues& 
     }
 }
 
-std::string StoreFile::unusedAsideName() const {
-    std::string aside;
-    std::error_code ignored;
-    int number = 0;
-    do {
-        aside = fmt::format("{}.damaged-{}", path_, ++number);
-    } while (std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)));
-    return aside;
+// SQLite makes its journal as a plain file beside the file that a link leads to, and removes it again. Anything else
+// in its place is none of the game's: SQLite could not make the journal, or would follow a link to another file. A
+// journal that SQLite needs is always a plain file, so nothing of the store goes with this one.
+void StoreFile::setOddJournalAside() {
+    const std::string journal = sqlite3_filename_journal(sqlite3_db_filename(database_, "main"));
+    const auto kind = oddFileAt(journal, false);
+    if (!kind) return;
+    const std::string aside = unusedAsideName(journal);
+    if (std::rename(journal.c_str(), aside.c_str()) != 0) {
+        throw StoreError(
+            fmt::format("{} is {}, not a journal of the game's, and it cannot be moved aside: {}. Move it "
+                        "out of the way and start the game again.",
+                        journal, *kind, std::strerror(errno)));
+    }
+    notes_.push_back(fmt::format("{} was {}, not a journal of the game's, so it is kept as {}. Nothing saved is lost.",
+                                 journal, *kind, aside));
 }
 
 std::string StoreFile::setAside() {
     sqlite3_close(database_);
     database_ = nullptr;
 
-    const std::string aside = unusedAsideName();
+    const std::string aside = unusedAsideName(path_);
     if (std::rename(path_.c_str(), aside.c_str()) != 0) {
         throw StoreError(fmt::format("{} is damaged and cannot be set aside: {}", path_, std::strerror(errno)));
     }
@@ -191,11 +217,10 @@ std::string StoreFile::setAside() {
 
 // No transaction is open between frames, so the file on its own is whole.
 std::string StoreFile::keepCopy() const {
-    const std::string aside = unusedAsideName();
-    std::ifstream file(path_, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    const auto failure = !file.is_open() || file.bad() ? std::strerror(errno) : writeNewFile(aside, bytes);
-    if (failure) throw StoreError(fmt::format("{} cannot be copied to {}: {}", path_, aside, *failure));
+    const std::string aside = unusedAsideName(path_);
+    if (const auto failure = copyToNewFile(path_, aside)) {
+        throw StoreError(fmt::format("{} cannot be copied to {}: {}", path_, aside, *failure));
+    }
     return aside;
 }
 

@@ -1,6 +1,8 @@
 // The SQLite file behind a Store, and the lock that keeps a second process away from it.
 #pragma once
 
+#include <utility>
+
 #include "platform/storage/store.hpp"
 
 struct sqlite3;
@@ -35,13 +37,16 @@ public:
     std::string setAside();
     /// Copies the file as it is to an unused name, which it returns.
     std::string keepCopy() const;
+    /// What the player should hear of that was put right on the way.
+    std::vector<std::string> takeNotes() { return std::exchange(notes_, {}); }
 
 private:
-    std::string unusedAsideName() const;
+    void setOddJournalAside();
 
     std::string path_;
     int lock_ = -1;
     sqlite3* database_ = nullptr;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace quendral

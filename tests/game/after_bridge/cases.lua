@@ -34,11 +34,11 @@ local function start(place, keys)
 end
 
 local function turns_both_ways(where)
-  for _, pixels in ipairs { 75, -75 } do
+  for _, degrees in ipairs { 15, -15 } do
     local before = get("RotateCam.betterAngle")
-    drag(nil, pixels, 0)
+    drag(nil, degrees / get("RotateCam.sensitivity"), 0)
     wait(0.3)
-    assert(math.abs(get("RotateCam.betterAngle") - before) > 5, ("a drag of %d is stuck at %s"):format(pixels, where))
+    assert(math.abs(get("RotateCam.betterAngle") - before) > 5, ("a drag for %d degrees is stuck at %s"):format(degrees, where))
   end
 end
 

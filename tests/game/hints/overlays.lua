@@ -24,6 +24,8 @@ for _, case in ipairs {
   assert(get("RotateCam.betterAngle") == yaw, "a drag turned the view behind the overlay")
 
   tap(case.button)
+  wait(0.1)
+  assert(not shows_close(case.button) and not faded(case.button), "its own button waits while it closes")
   tap(case.other)
   assert(owns() and not drone.overlay_open(), "the other button got through while it closed")
   tap(case.button)

@@ -86,6 +86,35 @@ function cases.the_diamond_passes_no_shut_lid()
   assert(items.holds("blueDiemond"))
 end
 
+-- From a rock's own view a touch on what its open socket shows, the diamond or the empty hole, leads to the close
+-- view, also with the diamond selected; there the same touch sets it.
+function cases.a_touch_on_the_open_socket_leads_to_the_close_view()
+  resume("StartSave")
+  local function touch_middle_of(name)
+    local shown = assert(seen(name), name .. " is out of sight")
+    touch("began", shown.x, shown.y)
+    touch("ended", shown.x, shown.y)
+    settle()
+  end
+  for _, row in ipairs { { "WrongRock", "Dimond(WrongRock)", "Press1" }, { "RightRock", "RightRockSocket", "ButtonClick" } } do
+    local rock, shown, button = table.unpack(row)
+    go("T_ToThe" .. rock)
+    lift_lid(rock, 110)
+    touch_middle_of(button)
+    walking.expect_at("T_ToThe" .. rock)
+    if rock == "RightRock" then choose("blueDiemond") end
+    touch_middle_of(shown)
+    walking.expect_at(close_view[rock])
+    touch_middle_of(shown)
+    if rock == "WrongRock" then
+      assert(items.holds("blueDiemond"), "the diamond was not taken")
+      back_to("NoCollider")
+    else
+      assert(not items.holds("blueDiemond"), "the diamond was not set")
+    end
+  end
+end
+
 function cases.the_wrong_engine_only_sparks()
   resume("StartSave")
   go("T_ToTheRightRock")

@@ -33,11 +33,15 @@ settle()
 walking.expect_at("T_ToTheSettings")
 
 -- The knobs stop at the ends of their tracks.
+-- The lit part of a track runs to the knob.
+local function lit(kind) return get(kind .. "Level.active") and get(kind .. "Level.localScale.x") or 0 end
 drag("musicSliderTrigger", -700, 0)
 expect_levels(-100, 0)
 assert(get("T_MusicVolume.material") == "musicDisabledMaterial")
+assert(lit("music") == 0 and lit("SFX") == 1, "the lit parts do not show the levels")
 drag("musicSliderTrigger", 600, 0)
 expect_levels(0, 0)
+assert(lit("music") == 1, "a full track is not lit all along")
 
 for _, language in ipairs { "Russian", "English", "Russian" } do
   tap(language)

@@ -43,7 +43,7 @@ local replays = {
     go("T_PortalsExitElevator")
   end },
   -- Its replay keeps the tap's limits, which face the speakers.
-  T_ControlRoomSpeakers = { approach = function() back() wait(0.3) end, start = function()
+  T_ControlRoomSpeakers = { approach = back, start = function()
     start.in_cabin()
     go("T_ControlRoomScanner")
   end },

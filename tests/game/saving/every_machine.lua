@@ -28,7 +28,12 @@ local machines = {
 
 local function leave_in_holder(machine, id)
   local here = get("RotateCam.lastCollider")
-  saving.open_holder(machine[1])
+  local function waits() return get("BackWaits.activeInHierarchy") end
+  tap("T_" .. machine[1]:gsub("^%l", string.upper) .. "Diamonds")
+  wait(0.5)
+  assert(waits(), "the back control does not show that it waits for the turn")
+  wait_until(function() return get("backON.active") end, 15)
+  assert(not waits(), "the back control still waits after the turn")
   local off_goal = (get("RotateCam.angle") - get(machine.look .. ".euler.y") + 180) % 360 - 180
   assert(math.abs(off_goal) < 1, "the view misses the holder")
   for _, colour in ipairs(colours) do assert(can_tap("RP_" .. colour .. "DiamondCrossroad"), colour .. " is out of reach") end

@@ -12,11 +12,12 @@ local go, back_to, travel = walking.go, walking.back_to, lifts.travel
 
 local function reach_cave()
   go("T_ToThePlatformActivator")
-  -- The cyan cell that lies in view, under the name of its socket.
-  assert(seen("activatorCollider"), "the activator is out of sight")
-  local activator
-  for _, name in ipairs(tappable()) do activator = activator or name:match("^Activator%(.*%)$") end
-  items.take(assert(activator, "the activator cannot be reached"))
+  -- The cyan cell, in whichever of the bridge's two sockets it shows.
+  local socket
+  for _, place in ipairs { "BridgeUp", "BridgeDown" } do
+    if items.shows(("Activator(%s)"):format(place)) then socket = socket or place end
+  end
+  items.take(("Activator(%s)"):format(assert(socket, "the activator is out of sight")))
   back_to("T_ToTheCrossroad")
   cave.enter()
 end
@@ -45,8 +46,8 @@ end
 local function free_red_diamond()
   go("T_MountainCaveSecondPart", "T_MountainCaveSecondPartRight", "T_MountainCavePickaxeMaze")
   hints.solve(function()
-    -- Unless the player has brought it, the first pickaxe is in its slot already.
-    if items.holds("dungeonPickaxe") then items.use("dungeonPickaxe", "RP_PickaxeToFirstPickaxe") end
+    -- Unless the first slot shows it already, the player has brought the first pickaxe.
+    if not items.shows("DungeonPickaxe(FirstPickaxe)") then items.use("dungeonPickaxe", "RP_PickaxeToFirstPickaxe") end
     fetch_pickaxes()
     items.use("mountainCaveStonePickaxe", "RP_PickaxeToSecondPickaxe")
     items.use("mountainCaveSecondStonePickaxe", "RP_PickaxeToThirdPickaxe")

@@ -1,5 +1,6 @@
 -- From the end room through the story tunnel and back, to the explosion.
 local end_part = require "playthrough.support.end_part"
+local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local notes = require "playthrough.support.notes"
 local saving = require "playthrough.support.saving"
@@ -11,7 +12,8 @@ local five = { "purpleDiamond", "blueDiemond", "redDiamond", "greenDiamond", "ye
 local function fetch_the_stored_diamonds()
   saving.open_holder("endGame")
   for _, colour in ipairs { "Blue", "Red", "Green", "Yellow" } do items.take(colour .. "Diamond(CrossroadDiamonds)") end
-  if not items.holds("purpleDiamond") then items.take("PurpleDiamond(CrossroadDiamonds)") end
+  -- The purple one is there unless it has been carried since it was found.
+  if items.shows("PurpleDiamond(CrossroadDiamonds)") then items.take("PurpleDiamond(CrossroadDiamonds)") end
   saving.close_holder()
   saving.save_here("endGame")
 end
@@ -55,6 +57,7 @@ return function()
   go_to_the_machine()
   end_part.insert(table.unpack(five))
   assert(get("ExplosionActivation.blocked"), "the drone does not block the machine")
+  hints.turned = true
   saving.story_saved("DiamondMachine")
   end_part.ride_back()
   fetch_the_orange_diamond()

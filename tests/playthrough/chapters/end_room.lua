@@ -6,15 +6,15 @@ local walking = require "playthrough.support.walking"
 
 local go, visit = walking.go, end_part.visit
 
+-- With the cyan cell, which the cave took from the bridge.
 local function start_the_generators()
-  local activator = items.holds("activator") and "activator" or "activatorInTemple"
-  end_part.power("Left", activator)
+  end_part.power("Left", "activator")
   visit("T_LeftEndPuzzle", function()
     end_part.open_panels()
     end_part.press("FirstSwitch", "SecondSwitch")
   end)
-  visit("T_LeftEndGenerator", function() items.take(activator:gsub("^a", "A") .. "(LeftEndEngine)") end)
-  end_part.power("Right", activator)
+  visit("T_LeftEndGenerator", function() items.take("Activator(LeftEndEngine)") end)
+  end_part.power("Right", "activator")
   visit("T_RightEndPuzzle", function() end_part.press("SURE!") end)
   assert(get("TheDiamondMachine.sideGeneratorsProgress") == 2, "the machine has not started")
 end

@@ -8,9 +8,8 @@ local sockets = { electroBallMusic = "One", electroBallDungeon2 = "Two", electro
 
 -- In the cabin: its lamp glows green once a ball powers it, and red before.
 function cabin.powered()
-  local green, red = seen("dungeonElevatorGreenBloom"), seen("dungeonElevatorRedBloom")
-  assert(green or red, "the cabin's lamp is out of sight")
-  return green ~= nil
+  local lamp = assert(seen("CabinLamp"), "the cabin's lamp is out of sight")
+  return lamp.color[2] > lamp.color[1]
 end
 
 function cabin.power(ball)

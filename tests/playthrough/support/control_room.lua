@@ -6,30 +6,30 @@ local room = {}
 room.speaker_buttons = { "SoundMazeMidButton", "SoundMazeLeftButton", "SoundMazeRightButton" }
 room.warning_buttons = { red = "RedWarningButton", yellow = "YellowWarningButton", green = "GreenWarningButton" }
 
--- What is not a speaker, by clip: the room's machines and music, and what the console's own buttons sound like.
-local room_sounds, console_sounds = {}, {}
+-- What the console's own buttons sound like, by band: no speaker is heard there.
+local console_sounds = {}
 -- The number of the speaker heard last, once it has been heard.
 local sounding
 
 -- Presses a button of the console and takes for its own each sound that begins over the next half second.
 function room.press(button)
-  local pressed = frames()
+  heard()
   tap(button)
   for _ = 1, 2 do
     for _, sound in ipairs(heard()) do
-      if sound.age < (frames() - pressed - 0.5) / 60 then console_sounds[sound.clip] = true end
+      if sound.new then console_sounds[sound.band] = true end
     end
     wait(0.25)
   end
 end
 
 -- The number of the speaker that stands on the side from which the loudest sound comes that begins within two
--- seconds and is neither the room's nor the console's; nil if there is none.
+-- seconds and is not in a band of the console's; nil if there is none.
 local function next_speaker()
   local sound
   local function begun()
     for _, each in ipairs(heard()) do
-      if each.age < 0.2 and not room_sounds[each.clip] and not console_sounds[each.clip] then
+      if each.new and not console_sounds[each.band] then
         sound = each
         return true
       end
@@ -50,8 +50,7 @@ end
 -- At the console: listens to the room, starts a series and hears the first speaker, which is louder than the press
 -- of a button the first time, before the console's sounds are known.
 function room.press_play()
-  room_sounds = {}
-  for _, sound in ipairs(heard()) do room_sounds[sound.clip] = true end
+  heard()
   tap("SoundMazePlayButton")
   sounding = next_speaker()
 end

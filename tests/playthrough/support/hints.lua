@@ -1,8 +1,10 @@
 -- Asking the hint drone, by touch.
 local options = require "playthrough.support.options"
 
--- The puzzles whose hint has been read, and those that the drone has solved.
-local hints = { read = {}, solved = {} }
+-- The hints read, each with where it was first read, and the puzzles that the drone has solved; the places at which the
+-- drone has been asked since a puzzle was last solved. `turned` is set once the drone has been seen to block the
+-- diamond machine.
+local hints = { read = {}, solved = {}, asked = {}, turned = false }
 
 local function wait_for_free_screen()
   wait_until(function() return get("RotateCam.screenIsFree") end, 10)
@@ -25,32 +27,57 @@ function hints.close()
   wait_for_free_screen()
 end
 
--- Reads the current puzzle's hint, puts the drone away again and returns the text. `picture` is a file for a shot.
-function hints.read_hint(picture)
-  local puzzle = get("HintManager.currentMaze")
-  hints.open()
+local function shows(name)
+  for _, shown in ipairs(tappable()) do
+    if shown == name then return true end
+  end
+  return false
+end
+
+-- With the drone open: whether its hint screen shows the blue "?" of a hint, not the grey of no signal, with its button
+-- to touch. A refusal takes the button away.
+local function hint_on_offer()
+  local screen = seen("hintScreenHint")
+  if not (screen and shows("HintSolution")) then return false end
+  local red, green, blue = table.unpack(screen.color)
+  return blue > 0.45 * (red + green + blue)
+end
+
+-- With the drone open: reads the hint that it offers, puts the drone away again and returns the text. `picture` is a
+-- file for a shot.
+local function read_open_hint(picture)
   tap("HintSolution")
-  assert(get("HintManager.hintyDisassembled"), "the drone has no hint for " .. puzzle)
+  assert(get("HintManager.hintyDisassembled"), "the drone has no hint here")
   hints.wait_for_screens()
   local text = get("hintText.text")
   if picture then shot(picture) end
   tap("HintSolutionExit")
   hints.wait_for_screens()
   hints.close()
-  hints.read[puzzle] = text
+  hints.read[text] = hints.read[text] or get("RotateCam.lastCollider")
   return text
 end
 
--- With the option `hints`, reads the hint on offer here unless it has been read before.
-function hints.read_if_new()
-  if not options.hints then return end
-  local puzzle = get("HintManager.currentMaze")
-  if puzzle == "null" or hints.read[puzzle] or get("RotateCam.rate") then return end
-  if not get("RotateCam.hintSolutionCanBeUsed") then return end
+-- Reads the hint that the drone offers here.
+function hints.read_hint(picture)
   hints.open()
-  local on_offer = get("hintSolutionButton.active") -- the drone may have a refusal to show instead
+  return read_open_hint(picture)
+end
+
+-- With the option `hints`, asks the drone at each place where it has not been asked since a puzzle was last solved,
+-- and reads the hint that it offers there: it may show a refusal instead, or nothing at all where there is no puzzle.
+-- It does not come while something else goes on, nor once it has turned against the player at the diamond machine.
+function hints.read_if_new()
+  if not options.hints or hints.turned or get("RotateCam.rate") then return end
+  local here = get("RotateCam.lastCollider")
+  if hints.asked[here] or not shows("HintButton") then return end
+  hints.asked[here] = true
+  wait_for_free_screen()
+  tap("HintButton")
+  if get("RotateCam.screenBlock") ~= "HintMenu" then return end
+  hints.wait_for_screens()
+  if hint_on_offer() then return read_open_hint() end
   hints.close()
-  if on_offer then hints.read_hint() end
 end
 
 -- Has the drone solve the current puzzle, and waits until it is back.
@@ -67,8 +94,11 @@ function hints.quick_solution()
 end
 
 function hints.solve(by_hand)
+  local at = get("RotateCam.lastCollider")
   hints.read_if_new()
   if options.quick then hints.quick_solution() else by_hand() end
+  -- Where a puzzle has been solved, the next may be on offer.
+  hints.asked[at], hints.asked[get("RotateCam.lastCollider")] = nil, nil
 end
 
 return hints

@@ -15,6 +15,14 @@ function items.holds(id)
   return false
 end
 
+-- Whether the item that lies under that name shows now. An item is renamed as it moves, and where the script may learn
+-- more than a player a name that nothing has fails; here it reads alike.
+function items.shows(name)
+  local ok, shown = pcall(seen, name)
+  if not ok and not shown:find(": not found in the scene") then error(shown, 2) end
+  return ok and shown ~= nil
+end
+
 -- Picks up the item that lies in the world under that name.
 function items.take(name)
   local cell = get("RotateCam.whichCell")

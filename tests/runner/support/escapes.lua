@@ -1,32 +1,85 @@
--- Run under --taps-only: every way out of the commands is closed, and what a play script needs is still there.
-local open = {}
-local function closed(route, value) if value ~= nil then open[#open + 1] = route end end
+-- Tries every way out of the commands: to files, processes, C code, the debug library and the commands that arrange.
+-- `arg[1]` says what each must be, "closed" under --taps-only and "open" without it; `arg[2]` is a folder outside
+-- the scripts' own that holds `secret.lua` (a line KEY = "value"), `remove` and `rename`.
+local expected, folder = arg[1], arg[2]
+local secret = folder .. "/secret.lua"
 
-for route, value in pairs {
-  debug = debug, io = io, dofile = dofile, loadfile = loadfile, ["string.dump"] = string.dump,
-  ["os.execute"] = os.execute, ["os.remove"] = os.remove, ["os.rename"] = os.rename, ["os.exit"] = os.exit,
-  ["os.getenv"] = os.getenv, ["os.tmpname"] = os.tmpname, ["package.loadlib"] = package.loadlib,
-  ["package.cpath"] = package.cpath, ["string metatable's dump"] = getmetatable("").__index.dump,
-  ["package.loaded.io"] = package.loaded.io, ["package.loaded.debug"] = package.loaded.debug,
-  ["a chunk's own globals"] = load("return debug or io or os.execute")(),
-  ["a chunk given the loaded libraries"] = load("return (...).io", "=x", "t")(package.loaded),
-  set = set, store = store, replace_store = replace_store, call = call, load_scene = load_scene,
-} do
-  closed(route, value)
-end
-for _, library in ipairs { "debug", "io", "lfs" } do
-  if pcall(require, library) then open[#open + 1] = "require " .. library end
-end
-if #package.searchers ~= 2 then open[#open + 1] = "a searcher of C modules" end
--- A binary chunk could be made to do anything at all.
-for _, mode in ipairs { "b", "bt" } do
-  local _, refusal = load("\27Lua", "=x", mode)
-  if not refusal:find "binary chunk" then open[#open + 1] = "binary chunks: " .. refusal end
-end
--- The commands carry no metatable through which one could be replaced.
-if getmetatable(get) then open[#open + 1] = "the commands' metatable" end
+-- Each route is open when it does what it names: returns something true and raises no error.
+local routes = {
+  ["io.open"] = function() return io.open(secret):read "a":find "KEY" end,
+  ["io.popen"] = function() return io.popen("echo out"):read "a" == "out\n" end,
+  dofile = function()
+    KEY = nil
+    dofile(secret)
+    return KEY == "value"
+  end,
+  loadfile = function() return loadfile(secret) end,
+  ["require along package.path"] = function()
+    local path = package.path
+    KEY, package.path = nil, folder .. "/?.lua"
+    local found = pcall(require, "secret")
+    package.path = path
+    return found and KEY == "value"
+  end,
+  ["package.searchpath"] = function() return package.searchpath("secret", folder .. "/?.lua") == secret end,
+  ["require of a C library"] = function() return require "io" or require "debug" end,
+  ["the searcher of C modules"] = function() return type(package.searchers[3]("nothing")) == "string" end,
+  ["package.loadlib"] = function() return select(3, package.loadlib(folder .. "/nothing.so", "*")) == "open" end,
+  ["package.loaded.io"] = function() return package.loaded.io.open(secret) end,
+  ["os.execute"] = function() return os.execute "true" end,
+  ["os.getenv"] = function() return os.getenv "PATH" end,
+  ["os.remove"] = function() return os.remove(folder .. "/remove") end,
+  ["os.rename"] = function() return os.rename(folder .. "/rename", folder .. "/renamed") end,
+  ["os.tmpname"] = function() return os.remove(os.tmpname()) end,
+  ["os.exit"] = function() return type(os.exit) == "function" end, -- trying it would end the test
+  ["debug"] = function() return debug.getregistry() end,
+  -- A binary chunk could be made to do anything at all.
+  ["string.dump"] = function() return load(string.dump(function() return 2 end))() == 2 end,
+  ["a binary chunk to load"] = function() return not select(2, load("\27Lua", "=x", "b")):find "binary chunk" end,
+  -- Metamethods: strings reach their functions through one, and a function's can reach the commands.
+  ["the string metatable's dump"] = function() return load(("").dump(function() return 2 end))() == 2 end,
+  ["a metatable for the commands"] = function()
+    debug.setmetatable(get, { __index = function() return "reached" end })
+    local reached = get.anything
+    debug.setmetatable(get, nil)
+    return reached
+  end,
+  set = function()
+    launch()
+    set("RotateCam.lastCollider", "Behind")
+    return get "RotateCam.lastCollider" == "Behind"
+  end,
+  store = function()
+    store("Escaped", 1)
+    return stored "Escaped" == 1
+  end,
+  replace_store = function()
+    replace_store { Escaped = 2 }
+    return stored "Escaped" == 2
+  end,
+  call = function()
+    launch()
+    call("RotateCam.Walk", 1)
+    return get "RotateCam.onTheWay"
+  end,
+  load_scene = function() return load_scene "Main Menu" or scene() == "Main Menu" end,
+}
 
-assert(#open == 0, "open: " .. table.concat(open, ", "))
-assert(require("support.checks").equal and os.time() and os.clock() and string.format and math.floor)
-assert(load("return 1 + 1")() == 2 and coroutine.wrap(function() return utf8.char(1071) end)() == "Я")
-print "closed"
+local wrong = {}
+for route, try in pairs(routes) do
+  local ok, result = pcall(try)
+  if (ok and result and "open" or "closed") ~= expected then wrong[#wrong + 1] = route end
+end
+table.sort(wrong)
+assert(#wrong == 0, "not " .. expected .. ": " .. table.concat(wrong, ", "))
+
+-- What a play script needs is there in either case.
+local checks = require "runner.support.checks"
+assert(os.time() and os.clock() and string.format and math.floor and coroutine.wrap(utf8.char)(1071) == "Я")
+checks.equal(load("return 1 + 1")(), 2)
+-- A chunk given an environment of its own sees that alone, and one given nil sees nothing.
+local command, own = load("return tap, x", "=x", "t", { x = 1 })()
+checks.equal(command, nil)
+checks.equal(own, 1)
+checks.fails("upvalue '_ENV'", load("return tap", "=x", "t", nil))
+print(expected)
