@@ -302,12 +302,6 @@ char32_t nextLetter(std::string_view text, std::size_t& at) {
     return point;
 }
 
-bool anyAnimatorBusy() {
-    return std::ranges::any_of(scene().all("Animator"), [](const Component* animator) {
-        return static_cast<const Animator*>(animator)->busy();
-    });
-}
-
 /// A panel of the interface over the middle of the screen, which covers the view on purpose.
 bool overlayIsOpen() {
     const Vec2 middle = input().screenSize() / 2.0;

@@ -245,6 +245,10 @@ bool Animator::busy() const {
     return running() && speed > 0 && std::ranges::any_of(machine_->layers, &AnimatorLayer::busy);
 }
 
+bool anyAnimatorBusy() {
+    return std::ranges::any_of(animators().awake, [](const Ref<Animator>& each) { return each && each->busy(); });
+}
+
 void stepAnimators() {
     Animators& all = animators();
     // By index: one that an event wakes joins the list, and has its turn in the same frame.

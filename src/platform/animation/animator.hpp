@@ -60,4 +60,7 @@ private:
 /// The turn of every animator that has something to do.
 void stepAnimators();
 
+/// Some running animator has a clip on its way to its end. Only the awake ones are asked: a busy one never sleeps.
+bool anyAnimatorBusy();
+
 }  // namespace quendral
