@@ -1,5 +1,5 @@
--- At the first rest at each viewpoint the runner notes what lies under a control, and each sign that the language
--- of the game cannot read.
+-- At the first rest at each viewpoint the runner notes what lies under a control, each sign that the screen's edge
+-- cuts, and each sign that the language of the game cannot read.
 local checks = require "support.checks"
 
 local function faults() return table.concat(view_faults(), "\n") end
@@ -12,6 +12,8 @@ assert(english:find "the tappable Low at %[0.0, %-9.6, 20.0%] lies under the con
 assert(english:find 'is not written in English: "ВОРОТА"', english)
 assert(not english:find "GATE" and not english:find "B303", english)
 assert(not english:find "Wheel", english) -- only the board shows through the corner of its collider
+assert(english:find "the sign a nameless object at %[6.5, 4.0, 20.0%] is cut by the edge of the screen", english)
+assert(not english:find "%[2.0, %-7.0, 20.0%] is cut", english) -- a sign wholly on the screen
 checks.equal(faults(), "")
 
 launch { language = "Russian" }

@@ -52,8 +52,8 @@ struct Sight {
     Volume volume;
     std::function<bool(const Ray&)> seen;
     std::vector<std::string> writings{};  ///< What is written on it.
-    /// What is drawn of a marker, which must not be cut by the edge of the screen where the view comes to rest;
-    /// nothing for other things.
+    /// What must not be cut by the edge of the screen where the view comes to rest: a marker's glow, or the letters
+    /// of a sign; nothing for other things.
     std::optional<Volume> whole{};
     std::string look{};  ///< What it shows, to tell whether a step has changed it.
 };
@@ -144,7 +144,7 @@ void addWriting(std::vector<Sight>& sights, const Object& object, const char* ki
     const Renderer* board = boardOf(object, inked);
     const Volume volume = board ? boxOf(*board) : inked;
     sights.push_back({&object, kind, volume, board ? seenOn(*board, camera) : seenOnPlane(inked, camera),
-                      std::move(writings), std::nullopt, std::move(look)});
+                      std::move(writings), inked, std::move(look)});
 }
 
 std::function<bool(const Ray&)> seenOnPlane(const Volume& volume, const Camera& camera) {
@@ -321,7 +321,7 @@ bool overlayIsOpen() {
 /// The choice of a language is written in that language.
 bool namesALanguage(const std::string& text) { return text == "English" || text == "Русский"; }
 
-/// The screen's edge cuts off a part of a marker of which some other part can be seen.
+/// The screen's edge cuts off a part of a marker or sign of which some other part can be seen.
 bool cutByTheEdge(const Sight& sight, const Camera& camera) {
     if (!sight.whole || !camera.sees(sight.whole->center, sight.whole->radius)) return false;
     const auto whole = screenArea(*sight.whole, camera);

@@ -14,10 +14,10 @@ namespace {
 constexpr int longestLikeChain = 64;
 
 constexpr std::array<std::string_view, 3> blendNames{"opaque", "alpha", "additive"};
-constexpr std::array<std::string_view, 25> patternNames{
+constexpr std::array<std::string_view, 26> patternNames{
     "none", "grass",   "rock",   "sand",   "snow",  "planks", "bricks", "tiles", "panels",
     "grid", "stripes", "leaves", "bark",   "metal", "lava",   "water",  "field", "swirl",
-    "halo", "smoke",   "beam",   "clouds", "stars", "shadow", "verge"};
+    "halo", "smoke",   "beam",   "clouds", "stars", "shadow", "verge",  "worn"};
 
 double fractionOf(double value, const Vec2& range) {
     return range[0] == range[1] ? 0.5 : (value - range[0]) / (range[1] - range[0]);

@@ -34,7 +34,8 @@ enum class Pattern {
     Clouds,
     Stars,
     Shadow,
-    Verge
+    Verge,
+    Worn
 };
 
 /// Maps a vector property to a place on a screen, which runs from (0, 0) at the bottom left to (1, 1).

@@ -150,6 +150,8 @@ Vec2 beam(Vec2 p) {
 
 /// Solid across the middle, fading out over the outer fifth on either side: a worn edge laid on the ground.
 Vec2 verge(Vec2 p) { return {0.7, smoothstep(1.0, 0.6, 2 * std::abs(p.x - 0.5))}; }
+/// The same edge round a disc, where a worn way bends or ends.
+Vec2 worn(Vec2 p) { return {0.7, smoothstep(1.0, 0.6, rim(p))}; }
 
 Vec2 clouds(Vec2 p) {
     const double density = layered(p, {5, 5}, 5, 0.5);
@@ -157,12 +159,13 @@ Vec2 clouds(Vec2 p) {
 }
 
 /// In the order of Pattern.
-constexpr std::array<PatternStyle, 25> styles{{
+constexpr std::array<PatternStyle, 26> styles{{
     {plain, 1, false},   {grass, 14, true},   {rock, 16, true},   {sand, 14, true},   {snow, 18, true},
     {planks, 8, false},  {bricks, 10, false}, {tiles, 14, false}, {panels, 9, false}, {grid, 8, false},
     {stripes, 5, false}, {leaves, 9, false},  {bark, 6, false},   {metal, 6, false},  {lava, 14, true},
     {water, 20, true},   {field, 6, false},   {swirl, 0, false},  {halo, 0, false},   {smoke, 0, false},
     {beam, 0, false},    {clouds, 60, false}, {plain, 1, false},  {shadow, 0, false}, {verge, 0, false},
+    {worn, 0, false},
 }};
 
 }  // namespace

@@ -80,7 +80,7 @@ Bitmap multipliedByAlpha(Bitmap bitmap) {
 /// So smooth that it needs no filtering, which is most of what a large puff or glow costs.
 bool isSoft(Pattern pattern) {
     return pattern == Pattern::Halo || pattern == Pattern::Smoke || pattern == Pattern::Shadow ||
-           pattern == Pattern::Verge;
+           pattern == Pattern::Verge || pattern == Pattern::Worn;
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void Textures::bind(Unit unit, const SharedBitmap& bitmap) {
 }
 
 void Textures::paintAhead() {
-    for (int index = 1; index <= static_cast<int>(Pattern::Verge); ++index) {
+    for (int index = 1; index <= static_cast<int>(Pattern::Worn); ++index) {
         const auto pattern = static_cast<Pattern>(index);
         paintedAhead_[pattern] = std::async(std::launch::async, paintPattern, pattern);
     }
