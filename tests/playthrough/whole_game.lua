@@ -19,25 +19,13 @@ local expected_language = options.language or "English"
 local achievements = { "blue_diamond", "green_diamond", "yellow_diamond", "red_diamond", "purple_diamond",
                        "cyan_diamond", "orange_diamond", "researcher", "the_end" }
 
--- Views whose signs the screen's edge still cuts where the view comes to rest, each to be recomposed and then struck
--- from this list; any other view with a cut sign fails.
-local signs_still_cut = { ["Base at T_ToTheLever1"] = true }
-
-local function still_cut(fault)
-  local view = fault:match "^(.- at [^:]+): the %a+ .* is cut by the edge of the screen$"
-  return view and signs_still_cut[view] and not fault:find "^%S+ at %S+: the tappable"
-end
-
 local function play(chapter)
   local language = get("RotateCam.language")
   assert(language == expected_language, ("%s begins in %s"):format(chapter, language))
   require("playthrough.chapters." .. chapter)()
   local passed_through = collisions()
   assert(#passed_through == 0, chapter .. " walks through things:\n" .. table.concat(passed_through, "\n"))
-  local faults = {}
-  for _, fault in ipairs(view_faults()) do
-    if not still_cut(fault) then faults[#faults + 1] = fault end
-  end
+  local faults = view_faults()
   assert(#faults == 0, chapter .. " shows what a stranger cannot use:\n" .. table.concat(faults, "\n"))
   print("played " .. chapter)
 end
