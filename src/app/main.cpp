@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -14,6 +15,7 @@
 #include "platform/host/loudspeaker.hpp"
 #include "platform/host/window.hpp"
 #include "platform/loading/project.hpp"
+#include "platform/scene/value.hpp"
 #include "platform/services/address.hpp"
 #include "platform/services/games_service.hpp"
 #include "platform/services/settings.hpp"
@@ -120,7 +122,13 @@ int main(int argc, char** argv) {
                                     .systemLanguage = quendral::systemLanguage(),
                                     .seed = std::random_device{}()};
     std::optional<quendral::Size> size;
-    const auto named = [](std::string& folder) { return folder.empty() ? "an empty name is no folder" : ""; };
+    const auto named = [](std::string& folder) -> std::string {
+        std::error_code error;
+        [[maybe_unused]] const auto status = std::filesystem::status(folder, error);
+        if (folder.empty()) return "an empty name is no folder";
+        if (error == std::errc::filename_too_long) return "the name is longer than the system allows; name another";
+        return "";
+    };
     CLI::App app("Quendral, a puzzle adventure.", "quendral");
     app.add_option("--data", options.dataFolder, "The folder for progress and photos")
         ->type_name("DIR")
@@ -132,7 +140,18 @@ int main(int argc, char** argv) {
     app.add_option("--size", sizeText, "The window's size, such as 540x960")
         ->type_name("WxH")
         ->check(CLI::Validator([&](std::string& written) { return quendral::readSize(written, size); }, ""));
-    app.failure_message(CLI::FailureMessage::help);
+    // Each argument is quoted back as shortly as the refusals of the world quote what they found.
+    app.failure_message([argc, argv](const CLI::App* app, const CLI::Error& error) {
+        std::string message = CLI::FailureMessage::help(app, error);
+        for (int index = 1; index < argc; ++index) {
+            const std::string argument = argv[index], quoted = quendral::excerpt(argument);
+            if (quoted == argument) continue;
+            for (std::size_t at = 0; (at = message.find(argument, at)) != std::string::npos; at += quoted.size()) {
+                message.replace(at, argument.size(), quoted);
+            }
+        }
+        return message;
+    });
     CLI11_PARSE(app, argc, argv);
     try {
         quendral::play(options, size);

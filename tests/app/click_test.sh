@@ -15,6 +15,7 @@ refused() {
     shift
     if output=$("$@" 2>&1); then fail "accepted: $*"; fi
     [[ $output == *"$expected"* ]] || fail "'$expected' is not in: $output"
+    ((${#output} < 1500)) || fail "a refusal of ${#output} bytes: ${output:0:300}"
 }
 
 running() { kill -0 "$1" 2>/dev/null; }
@@ -65,10 +66,14 @@ if [ $# = 1 ]; then
     cp "$here/../../world/settings.yaml" "$work/world"
     unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
     refused "no display" env SDL_VIDEODRIVER=x11,offscreen "$program" --data "$work/data"
-    for size in 540 "540 x960" " 540x960" "540x960 " +540x960 540x+960 540X960 540x960x1 99x960 540x8193; do
+    for size in 540 "540 x960" " 540x960" "540x960 " +540x960 540x+960 540X960 540x960x1 99x960 540x99 540x0 540x8193 8193x960; do
         refused "WIDTHxHEIGHT" "$program" --size "$size"
     done
     refused "an empty name is no folder" "$program" --data ""
+    long=$(printf '9%.0s' {1..100000})
+    refused "'${long:0:60}...' is not WIDTHxHEIGHT" "$program" --size "$long"
+    refused "not expected: ${long:0:60}..." "$program" --size 540x960 "$long"
+    refused "--world: the name is longer than the system allows" "$program" --world "/${long:0:300}"
     # Closing the window unloads the driver, whose leaks can then no longer be told by its name.
     LSAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null \
         xvfb-run -a -s "-screen 0 ${width}x${height}x24 -fbdir $work -noreset" "$0" "$program" "$work"
@@ -105,6 +110,20 @@ touch "$work/file"
 told "cannot be used" "$program" --world "$work/world" --data "$work/file"
 mkdir -p "$work/folder/progress.sqlite"
 told "progress.sqlite" "$program" --world "$work/world" --data "$work/folder"
+
+# A box that waits for the player goes with its game, when the game is ended from outside.
+windows >"$work/before"
+env -u HOME -u XDG_DATA_HOME "$program" --world "$work/world" 2>/dev/null &
+boxed=$!
+sleep 2
+[ -n "$(comm -13 "$work/before" <(windows))" ] || fail "no box waited for the player"
+kill -TERM $boxed
+if wait $boxed; then fail "a game ended from outside ended cleanly"; fi
+for _ in $(seq 50); do
+    [ -z "$(comm -13 "$work/before" <(windows))" ] && break
+    sleep 0.1
+done
+[ -z "$(comm -13 "$work/before" <(windows))" ] || fail "the box outlived its game"
 
 "$program" --world "$work/world" --data "$work/data" --size ${width}x$height &
 game=$!

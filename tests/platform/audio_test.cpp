@@ -20,6 +20,7 @@ shortAndSoft: {seconds: 0.5, loop: true, playback: -12, layers: {pitch: 440}}
 click: {seconds: 2, reverb: [1, 1.5], layers: {low: 9000, length: 0.002, attack: 0.0001, release: 0.0001}}
 smallRoom: {seconds: 2, reverb: [1, 0.4], layers: {low: 9000, length: 0.002, attack: 0.0001, release: 0.0001}}
 long: {seconds: 2, layers: {notes: A3 . A4 -, step: 0.5}}
+steady: {seconds: 0.5, loop: true, layers: {pitch: 2000}}
 )"}};
 
 TEST(AudioSource, FollowsTheGameClock) {
@@ -179,6 +180,57 @@ TEST(Loudspeaker, PlaysAClipAsSoftAsItsRecipeSaysAndLeavesItsSamples) {
     named<AudioSource>("S").play();
     EXPECT_NEAR(hear(loudspeaker).x, full / 4, full * 0.01);
     EXPECT_EQ(named<AudioClip>("shortAndSoft").waveform()->samples(), named<AudioClip>("short").waveform()->samples());
+}
+
+/// The loudness of each millisecond, two rounds of `steady`, of one channel, in decibels of full scale.
+std::vector<double> levelsByMillisecond(const std::vector<float>& samples, int channel) {
+    std::vector<double> levels;
+    constexpr std::size_t frames = sampleRate / 1000;
+    for (std::size_t at = 0; at + frames * 2 <= samples.size(); at += frames * 2) {
+        double power = 1e-20;
+        for (std::size_t i = at + channel; i < at + frames * 2; i += 2) power += samples[i] * samples[i] / frames;
+        levels.push_back(10 * std::log10(power));
+    }
+    return levels;
+}
+
+// A sound whose source the load takes away dies away rather than clicking off, while one that is kept sounds on.
+TEST(Loudspeaker, LetsWhatALoadTakesAwayDieAwayAndWhatItKeepsSoundOn) {
+    World world(R"(
+- {name: Ears, AudioListener: {}}
+- {name: Gone, AudioSource: {clip: steady, loop: true, pan: -1}}
+- {name: Kept, AudioSource: {clip: steady, loop: true, pan: 1}}
+)",
+                sounds);
+    AudioSource& gone = named<AudioSource>("Gone");
+    AudioSource& kept = named<AudioSource>("Kept");
+    keepAcrossLoads(kept.object());
+    Loudspeaker loudspeaker(Loudspeaker::Output::Loopback);
+    // The last 10 ms before the load, and 190 after.
+    const auto acrossALoad = [&](AudioSource& playing, int channel) {
+        playing.play();
+        loudspeaker.update();
+        std::vector<float> sound = loudspeaker.record(sampleRate / 10);
+        engine().loadSceneNow(0);
+        for (int frame = 0; frame < 12; ++frame) {
+            world.step();
+            loudspeaker.update();
+            const std::vector<float> more = loudspeaker.record(sampleRate / 60);
+            sound.insert(sound.end(), more.begin(), more.end());
+        }
+        std::vector<double> levels = levelsByMillisecond(sound, channel);
+        return std::vector<double>(levels.begin() + 90, levels.end());
+    };
+
+    const std::vector<double> released = acrossALoad(gone, 0);
+    for (std::size_t ms = 0; ms + 4 < 110; ++ms)
+        EXPECT_LT(released[ms] - released[ms + 4], 6) << "over 4 ms from " << int(ms) - 10 << " ms after the load";
+    EXPECT_LT(released[50] - released[0], -18) << "40 ms after the load";
+    EXPECT_LT(*std::ranges::max_element(released.begin() + 120, released.end()), -80) << "110 ms after the load";
+
+    const std::vector<double> sounding = acrossALoad(kept, 1);
+    const auto [quietest, loudest] = std::ranges::minmax_element(sounding);
+    EXPECT_LT(*loudest - *quietest, 1);
 }
 
 TEST(Loudspeaker, JoinsALongClipWhereTheGameIs) {

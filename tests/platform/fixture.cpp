@@ -23,10 +23,11 @@ World::World(const std::string& sceneText, const Files& files) : hasScene_(true)
 World::~World() { EXPECT_THAT(faults_, testing::IsEmpty()); }
 
 void World::startEngine() {
-    engine_ = std::make_unique<Engine>(
-        EngineOptions{.worldFolder = worldFolder_.path(),
-                      .dataFolder = dataFolder_.path(),
-                      .onFault = [this](const std::string& what) { faults_.push_back(what); }});
+    engine_ =
+        std::make_unique<Engine>(EngineOptions{.worldFolder = worldFolder_.path(),
+                                               .dataFolder = dataFolder_.path(),
+                                               .onFault = [this](const std::string& what) { faults_.push_back(what); },
+                                               .needsCamera = false});
     if (hasScene_) engine_->loadSceneNow(0);
 }
 
@@ -68,6 +69,23 @@ void plantOddFile(const std::string& path, std::string_view kind) {
         ASSERT_EQ(kind, "a device");
         std::filesystem::create_symlink("/dev/null", path);
     }
+}
+
+bool isUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        const int following = lead < 0x80   ? 0
+                              : lead < 0xc2 ? -1
+                              : lead < 0xe0 ? 1
+                              : lead < 0xf0 ? 2
+                              : lead < 0xf5 ? 3
+                                            : -1;
+        if (following < 0 || text.size() - at < std::size_t(following)) return false;
+        for (int count = 0; count < following; ++count) {
+            if ((static_cast<unsigned char>(text[at++]) & 0xc0) != 0x80) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace quendral

@@ -51,6 +51,9 @@ inline constexpr const char* oddFileKinds[] = {"a folder", "a FIFO", "a socket",
 /// Puts one of those at the path; a device by a link to one.
 void plantOddFile(const std::string& path, std::string_view kind);
 
+/// Whether the text is whole UTF-8, with no letter cut short.
+bool isUtf8(std::string_view text);
+
 /// For EXPECT_THAT on vectors.
 MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 1e-6; }
 

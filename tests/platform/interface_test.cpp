@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "fixture.hpp"
 #include "platform/scene/camera.hpp"
 #include "platform/scene/classes.hpp"
@@ -209,18 +212,41 @@ TEST(Text, IsPaintedForItsSizeOnScreenAndFollowsTheLanguage) {
     EXPECT_GT(drawn().at(0).bitmap->width, english->width);
 }
 
+// The system's font folders are those of its shared data folders; the case makes such a folder of its own, with a
+// file that is not a font, and a font and a copy of it a folder further down.
 TEST(Text, TakesOnlyAFontOfTheSystemThatCanBeRead) {
-    const std::pair<const char*, const char*> cases[] = {
+    const TemporaryFolder shared;
+    const std::string fonts = shared.path() + "/fonts/TTF/";
+    shared.write("fonts/TTF/Torn.ttf", "no font at all");
+    std::filesystem::create_directories(fonts + "more");
+    for (const char* copy : {"Whole.ttf", "more/Whole.ttf"}) {
+        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fonts + copy);
+    }
+    const char* system = std::getenv("XDG_DATA_DIRS");
+    const std::string before = system ? system : "";
+    setenv("XDG_DATA_DIRS", shared.path().c_str(), 1);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"Torn.ttf", "the font " + fonts + "Torn.ttf cannot be read"},
+        {"more/Whole.ttf", "not 'more/Whole.ttf'"},
+        {"/more/Whole.ttf", "not '/more/Whole.ttf'"},
+        {"../TTF/Whole.ttf", "not '../TTF/Whole.ttf'"},
         {"../../../../../../usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "not '../../"},
-        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "not '/usr/share"},
         {"..", "not '..'"},
         {"Nowhere.ttf", "the font Nowhere.ttf is not installed"},
+        {"Whole.ttf", ""},
+        {"DejaVuSansMono.ttf", ""},
     };
     for (const auto& [file, reason] : cases) {
-        EXPECT_THAT(World::refusal(onCanvas("\n  - {Text: {text: A, font: odd}}"),
-                                   {{"fonts/odd.yaml", fmt::format("odd: {{file: '{}'}}", file)}}),
-                    AllOf(StartsWith("fonts/odd.yaml:1: "), HasSubstr(reason)));
+        const std::string refusal = World::refusal(onCanvas("\n  - {Text: {text: A, font: odd}}"),
+                                                   {{"fonts/odd.yaml", fmt::format("odd: {{file: '{}'}}", file)}});
+        if (reason.empty()) {
+            EXPECT_EQ(refusal, "") << file;
+        } else {
+            EXPECT_THAT(refusal, AllOf(StartsWith("fonts/odd.yaml:1: "), HasSubstr(reason))) << file;
+        }
     }
+    system ? setenv("XDG_DATA_DIRS", before.c_str(), 1) : unsetenv("XDG_DATA_DIRS");
 }
 
 TEST(DrawList, WorldQuadsAreThoseOffCanvasesThatFaceTheCamera) {

@@ -1,6 +1,8 @@
 // The world files: what they build, and what is refused.
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "fixture.hpp"
 #include "platform/drawing/renderer.hpp"
 #include "platform/loading/assets.hpp"
@@ -125,6 +127,17 @@ std::string sharingBomb() {
         lets += fmt::format(", {}: \"$([{}{}])\"", name, repeated(std::string(1, name - 1) + ", ", 9), name - 1);
     }
     return "{each: [{}], let: {" + lets + "}, do: {material: {tint: $h}}}";
+}
+
+/// A `let` of a0 to aN, each written as a(n - 1) between `before` and `after`, and an entry that calls aN `last`.
+std::string chain(int variables, std::string_view before, std::string_view after, std::string_view use) {
+    std::string lets = "a0: 1";
+    for (int n = 1; n <= variables; ++n) lets += fmt::format(", a{}: {}a{}{}", n, before, n - 1, after);
+    std::string entry(use);
+    for (std::size_t at; (at = entry.find("last")) != std::string::npos;) {
+        entry.replace(at, 4, fmt::format("a{}", variables));
+    }
+    return "{each: [{}], let: {" + lets + "}, do: " + entry + "}";
 }
 
 std::vector<std::string> namesOf(const std::vector<Object*>& objects) {
@@ -337,12 +350,15 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {"{Gadget: {data: [&deep " + repeated("[", 190) + repeated("]", 190) + ", [[[[[[[[[[*deep]]]]]]]]]]]}}",
          "nested too deeply"},
         {"{at: [0, 1e308, 0]}", "'at' must lie within"},
+        {"{material: {glow: 1e300}}", "'glow' must lie within 1000 of 0"},
+        {"{material: {color: [1, 1, -1e300]}}", "'color' must lie within 1000 of 0"},
         {"{scale: 1e308}", "'scale' must lie within"},
         {repeated("{scale: 1e5, children: [", 70) + "{name: Leaf}" + repeated("]}", 70), "not finite"},
         {std::string("{name: a}\0{name: b}", 19), "NUL byte"},
         {"{children: {each: 10000, do: {each: 10000, do: {name: $i}}}}", "more than 1000000 objects"},
         {sharingBomb(), "more than 1000000 objects"},
-        {"[{name: E}, {each: 100000, do: {edit: E, id: e$i}}]", "more than 1000000 objects"},
+        {"[{name: E, Gadget: {data: [" + repeated("0, ", 19) + "0]}}, {each: 100000, do: {edit: E, tag: e$i}}]",
+         "more than 1000000 objects"},
         {"{each: [{t: " + repeated("t", 10'000) + "}], do: {Gadget: {data: {each: 20000, do: $t$i}}}}",
          "more than 1000000 objects"},
         {"{name: " + repeated("n", 1'001) + "}", "a name is longer than 1000 bytes"},
@@ -354,6 +370,34 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         const std::string text =
             fmt::format("- [{{id: shop, Workshop: }}, {{each: 2, do: {{name: Twin}}}}]\n- {}\n", entry);
         EXPECT_THAT(World::refusal(text, library), AllOf(StartsWith("main.yaml:2: "), HasSubstr(reason))) << entry;
+    }
+}
+
+// Each limit, met and then just passed: a count of a million, lengths of a thousand and a hundred thousand bytes.
+TEST(Loading, TakesWhatMeetsALimitAndRefusesWhatPassesIt) {
+    const std::string thousandValues = "[&t [" + repeated("0, ", 998) + "0]";
+    const struct {
+        std::function<std::string(int)> entry;
+        int meets;
+        const char* reason;
+    } cases[] = {
+        // Each of these counts three.
+        {[](int n) { return fmt::format("{{children: {{each: 10, do: {{each: {}, do: {{}}}}}}}}", n); }, 33'333,
+         "more than 1000000 objects"},
+        {[](int n) { return fmt::format("{{Gadget: {{data: {{each: 10, do: {{each: {}, do: 0}}}}}}}}", n); }, 33'333,
+         "more than 1000000 objects"},
+        {[&](int n) { return "{Gadget: {data: " + thousandValues + repeated(", *t", n) + "]}}"; }, 998,
+         "more than 1000000 values"},
+        {[](int n) { return "{name: " + repeated("n", n) + "}"; }, 1'000, "a name is longer than 1000 bytes"},
+        {[](int n) { return "{Gadget: {data: {" + repeated("k", n) + ": 1}}}"; }, 1'000,
+         "a key is longer than 1000 bytes"},
+        {[](int n) { return "{Gadget: {data: " + repeated("t", n) + "}}"; }, 100'000,
+         "a text is longer than 100000 bytes"},
+    };
+    for (const auto& [entry, meets, reason] : cases) {
+        const auto refusal = [&](int n) { return World::refusal("- " + entry(n) + "\n", library); };
+        EXPECT_EQ(refusal(meets), "") << reason;
+        EXPECT_THAT(refusal(meets + 1), HasSubstr(reason));
     }
 }
 
@@ -372,11 +416,128 @@ TEST(Loading, QuotesOnlyAShortPartOfALongLine) {
         {"{layer: '" + repeated("many ", 2'000) + "'}", "found \"many many "},
         {"{use: " + repeated("x", 10'000) + "}", "there is no prefab 'xxxxx"},
         {"{Gadget: {target: " + repeated("x", 10'000) + "}}", "there is no object 'xxxxx"},
+        {"{scale: [" + repeated("0, ", 50'000) + "0]}", "expected 3 numbers, found [0, 0, 0"},
+        {"{material: {color: '#" + repeated("f", 90'000) + "'}}", "found #ffff"},
+        {"{" + repeated("k", 1'000) + ": 1}", "no key 'kkkk"},
+        {"{Gadget: {calls: Grow" + repeated("x", 10'000) + "}}", "has no operation 'Growxxxx"},
+        // Whole letters, wherever the cut falls.
+        {"{use: x" + repeated("ж", 5'000) + "}", "there is no prefab 'xжжж"},
+        {"{name: \"$(1 2 '" + repeated("ж", 5'000) + "')\"}", "expected ')' before '2 'жж"},
     };
     for (const auto& [entry, quote] : cases) {
         const std::string refusal = World::refusal("- " + entry, library);
         EXPECT_THAT(refusal, AllOf(StartsWith("main.yaml:1: "), HasSubstr(quote))) << refusal;
         EXPECT_LT(refusal.size(), 200U) << refusal;
+        EXPECT_TRUE(isUtf8(refusal)) << refusal;
+    }
+}
+
+TEST(Loading, RefusesWhatNestsTooDeeply) {
+    const std::string tooDeep = "nests more than 200 levels deep";
+    const struct {
+        std::string entry;
+        const char* detail;
+    } cases[] = {
+        // Each variable works out the one before it, and each adds to what the last one holds.
+        {chain(1'000, "\"$(", " + 1)\"", "{name: $last}"), "in $(a"},
+        {chain(300, "\"$([[", "]])\"", "{name: N, scale: $last}"), "in $([[a"},
+        {chain(300, "{k: {k: $", "}}", "[{name: M, Gadget: {data: $last}}, {edit: M, Gadget: {data: $last}}]"),
+         "in $a"},
+        {chain(300, "\"$([", "])\"", "{name: I, if: '$(last == last)'}"), "in $([a"},
+        {chain(300, "{each: 1, do: [$", "]}", "{name: E, Gadget: {data: $last}}"), "in $a"},
+        // An edit adds to what the entry held.
+        {"[{name: C}, {each: 300, do: {edit: C, children: [{name: C$i}]}}]", tooDeep.c_str()},
+    };
+    for (const auto& [entry, detail] : cases) {
+        const std::string refusal = World::refusal("- {}\n- " + entry, library);
+        EXPECT_THAT(refusal, AllOf(StartsWith("main.yaml:2: "), HasSubstr(tooDeep), HasSubstr(detail))) << refusal;
+        EXPECT_LT(refusal.size(), 1'000U) << refusal;
+    }
+    // As deep as that is still read.
+    World world("- " + chain(30, "\"$([", "])\"", "{name: D, Gadget: {data: $last}}"));
+    EXPECT_EQ(named<Gadget>("D").data.depth(), 30);
+}
+
+/// A map of `count` keys, key0 to keyN, each given `value`.
+std::string manyKeys(std::string_view key, int count, std::string_view value) {
+    std::string map = "{";
+    for (int n = 0; n < count; ++n) map += fmt::format("{}{}{}: {}", n ? ", " : "", key, n, value);
+    return map + "}";
+}
+
+TEST(Loading, TakesTimeInProportionToTheFile) {
+    std::string lets;  // Each variable adds two others, down to those that are 1.
+    for (int n = 0; n < 50'000; ++n) {
+        lets += 2 * n + 2 < 50'000 ? fmt::format("a{}: $(a{} + a{}), ", n, 2 * n + 1, 2 * n + 2)
+                                   : fmt::format("a{}: 1, ", n);
+    }
+    const struct {
+        std::string scene;
+        World::Files files;
+        const char* refusal;
+    } cases[] = {
+        {"- {each: [{}], let: {" + lets + "}, do: {name: N$a0}}", {}, ""},
+        {"- {name: P, Gadget: {data: " + manyKeys("k", 40'000, "1") +
+             "}}\n- {edit: P, Gadget: {data: " + manyKeys("k", 40'000, "2") + "}}",
+         {},
+         ""},
+        {"- " + manyKeys("Part", 60'000, "{}"), {}, "there is no component 'Part0'"},
+        {"- {use: long, " + manyKeys("p", 40'000, "2").substr(1),
+         {{"prefabs/long.yaml", "long: {params: " + manyKeys("p", 40'000, "1") + ", object: {name: L}}"}},
+         ""},
+    };
+    for (const auto& [scene, files, refusal] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(World::refusal(scene, files), HasSubstr(refusal));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5);
+    }
+}
+
+TEST(Loading, RefusesFilesTooLargeToRead) {
+    const std::string large(999'999, '#');
+    const struct {
+        World::Files files;
+        const char* refusal;
+    } cases[] = {
+        // Never used, but a prefab's file is read whole.
+        {{{"prefabs/huge.yaml", large + "\n-"}},
+         "prefabs/huge.yaml is 1000001 bytes long, and a world file may be at most"},
+        {{{"a.yaml", large},
+          {"b.yaml", large},
+          {"c.yaml", large},
+          {"d.yaml", large},
+          {"e.yaml", large},
+          {"f.yaml", large},
+          {"g.yaml", large},
+          {"h.yaml", large},
+          {"i.yaml", large}},
+         "the world's files come to more than 8000000 bytes with "},
+    };
+    for (const auto& [files, refusal] : cases) EXPECT_THAT(World::refusal("- {}", files), StartsWith(refusal));
+}
+
+TEST(Loading, RefusesAStartThatShowsNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "main.yaml:1: the scene makes no objects"},
+        {"~", "main.yaml:1: the scene makes no objects"},
+        {"[{each: 0, do: {name: A}}]", "main.yaml:1: the scene makes no objects"},
+        {"- {name: A}", "main.yaml has no main camera"},
+        {"- Camera: {main: false}", "main.yaml has no main camera"},
+        {"- Camera: {main: true}", ""},
+    };
+    for (const auto& [scene, refusal] : cases) {
+        const TemporaryFolder world;
+        const TemporaryFolder data;
+        world.write("scenes.yaml", "- {name: Main, file: main.yaml}");
+        world.write("main.yaml", scene);
+        Engine game({.worldFolder = world.path(), .dataFolder = data.path()});
+        std::string refused;
+        try {
+            game.loadSceneNow(0);
+        } catch (const BadValue& error) {
+            refused = error.what();
+        }
+        EXPECT_THAT(refused, StartsWith(refusal)) << scene;
     }
 }
 

@@ -89,13 +89,15 @@ TEST(Services, TheLogIsRefusedUnlessItIsAFile) {
         const std::string log = engine().options().dataFolder + "/analytics.log";
         plantOddFile(log, kind);
         testing::internal::CaptureStderr();
-        bool done = false;
-        analytics().initialise([&] { done = true; }, {});
+        int done = 0;
+        // As at the start of each scene.
+        for (int scene = 0; scene < 2; ++scene) analytics().initialise([&] { ++done; }, {});
         analytics().logEvent("Rate the Game");
-        EXPECT_THAT(
-            testing::internal::GetCapturedStderr(),
-            AllOf(HasSubstr(fmt::format("{} is {}, not a file", log, kind)), HasSubstr("Move it out of the way")));
-        EXPECT_TRUE(done);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(told, AllOf(HasSubstr(fmt::format("{} is {}, not a file", log, kind)),
+                                HasSubstr("Move it out of the way")));
+        EXPECT_EQ(told.find("No analytics"), told.rfind("No analytics")) << told;
+        EXPECT_EQ(done, 2);
         EXPECT_FALSE(analytics().initialised()) << kind;
     }
 }

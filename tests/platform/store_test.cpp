@@ -3,8 +3,11 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +24,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
+
+/// Folders of that many letters each, one in another.
+std::string repeatedName(int folders, int letters) {
+    std::string name(letters, 'f');
+    for (int more = 1; more < folders; ++more) name += "/" + std::string(letters, 'f');
+    return name;
+}
 
 std::string contents(const std::string& path) { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); }
 
@@ -210,6 +220,35 @@ TEST_F(Storage, TheDamagedFileIsCopiedAPieceAtATime) {
     EXPECT_EQ(std::filesystem::file_size(file + ".damaged-1"), size);
 }
 
+// A save killed half way leaves its journal behind, and the file part written. SQLite puts the old save back from it.
+TEST_F(Storage, RollsBackASaveKilledHalfWay) {
+    {
+        Store store(folder);
+        for (int key = 0; key < 100; ++key) store.setString(fmt::format("key{:03}", key), std::string(1000, 'o'));
+    }
+    const std::string saved = contents(file);
+    if (const pid_t child = fork(); child == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        // So small a cache writes changed pages to the file before the commit, as a long save does.
+        sqlite3_exec(database, "PRAGMA cache_size = 1; BEGIN; UPDATE entries SET value = 'new'", nullptr, nullptr,
+                     nullptr);
+        raise(SIGKILL);
+    } else {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    ASSERT_GT(std::filesystem::file_size(file + "-journal"), 0);
+    ASSERT_FALSE(contents(file) == saved);
+
+    Store store(folder);
+    EXPECT_THAT(store.takeMessages(), IsEmpty());
+    EXPECT_EQ(store.keys().size(), 100);
+    EXPECT_EQ(store.getString("key042"), std::string(1000, 'o'));
+    EXPECT_FALSE(std::filesystem::exists(file + "-journal.damaged-1"));
+}
+
 // SQLite keeps its journal beside the file that a link leads to, and makes it there as a plain file.
 TEST_F(Storage, SetsAsideAJournalThatIsNotTheGames) {
     const std::string elsewhere = temporary.path() + "/elsewhere";
@@ -245,6 +284,26 @@ TEST_F(Storage, SetsAsideAJournalThatIsNotTheGames) {
     EXPECT_EQ(contents(other), "someone else's");
 }
 
+// A store that was left in WAL mode keeps its log and the log's index beside it while it is open.
+TEST_F(Storage, SetsAsideTheLogOfAStoreInWalModeThatIsNotTheGames) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::remove_all(folder);
+        Store(folder).setInt("count", 12);
+        sql("PRAGMA journal_mode = WAL");
+        const std::string log = file + suffix;
+        plantOddFile(log, "a FIFO");
+        {
+            Store store(folder);
+            EXPECT_EQ(store.getInt("count"), 12) << log;
+            EXPECT_THAT(store.takeMessages(),
+                        ElementsAre(AllOf(HasSubstr(log + " was a FIFO"), HasSubstr(log + ".damaged-1"))));
+            store.setInt("count", 13);
+            EXPECT_TRUE(store.commit()) << log;
+        }
+        EXPECT_EQ(Store(folder).getInt("count"), 13) << log;
+    }
+}
+
 TEST_F(Storage, RefusesAnythingButAFileInThePlaceOfItsOwn) {
     for (const char* name : {"progress.sqlite", "progress.lock"}) {
         for (const char* kind : oddFileKinds) {
@@ -262,7 +321,49 @@ TEST_F(Storage, RefusesAnythingButAFileInThePlaceOfItsOwn) {
 TEST_F(Storage, RefusesAFolderThatIsInUseOrUnusable) {
     const Store first(folder);
     EXPECT_THAT([&] { Store{folder}; }, ThrowsMessage<StoreError>(HasSubstr("already running")));
-    EXPECT_THAT([&] { Store{file + "/below"}; }, ThrowsMessage<StoreError>(HasSubstr("cannot be used")));
+}
+
+// Each refusal at the start names what is wrong, and says what to do.
+TEST_F(Storage, SaysWhatToDoWhenItCannotStart) {
+    const std::string beneath = file + "/quendral";
+    const std::string deep = temporary.path() + "/" + repeatedName(3, 199);
+    sqlite3* other = nullptr;
+    const struct {
+        std::string folder;
+        std::function<void()> plant;
+        std::string said;
+    } cases[] = {
+        {folder, [&] { std::filesystem::create_symlink(temporary.path() + "/none/x", file); },
+         file + " is a link to nothing, not a file. Move it out of the way and start the game again."},
+        {folder, [&] { std::filesystem::create_symlink(file, file); },
+         file + " is a link that leads back to itself, not a file. Move it out of the way and start the game again."},
+        {folder,
+         [&] {
+             Store(folder).setInt("count", 12);
+             sqlite3_open(file.c_str(), &other);
+             sqlite3_exec(other, "BEGIN EXCLUSIVE; DELETE FROM entries", nullptr, nullptr, nullptr);
+         },
+         file + " is in use by another program. Close that program and start the game again."},
+        // As where $XDG_DATA_HOME names a file.
+        {beneath, [&] { std::ofstream(file) << "a note"; },
+         "The data folder " + beneath +
+             " cannot be used: Not a directory. Make it a folder that the game may write "
+             "in, or name another with --data, and start the game again."},
+        {deep, [] {}, "cannot be used: File name too long. Make it a folder"},
+    };
+    for (const auto& [at, plant, said] : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        plant();
+        try {
+            const Store store(at);
+            ADD_FAILURE() << "taken: " << said;
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(said));
+            EXPECT_LT(std::strlen(error.what()), 300U) << error.what();
+        }
+        sqlite3_close(std::exchange(other, nullptr));
+    }
 }
 
 TEST(DataFolderDeathTest, IgnoresARelativeDataHome) {

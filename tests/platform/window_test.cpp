@@ -75,6 +75,9 @@ TEST(Window, KeepsAMessageBoxWithinASmallScreen) {
     EXPECT_EQ(broken[0].size(), 200U);
     EXPECT_EQ(broken[1].size(), 100U);
 
+    // Bytes of a path that are no letter show, where the box would drop them; whole letters stay as they are.
+    EXPECT_THAT(linesOf("/home/\xff\xfe\xd0/ж\xd0"), ElementsAre("/home/\\xFF\\xFE\\xD0/ж\\xD0"));
+
     const auto tall = linesOf(std::string(20'000, '('));
     EXPECT_EQ(tall.size(), 40U);
     EXPECT_EQ(tall.back(), "...");

@@ -1,7 +1,11 @@
 // Reads materials and maps their read-outs.
 #include "platform/drawing/material.hpp"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/drawing/choice.hpp"
 #include "platform/drawing/shape.hpp"
@@ -12,6 +16,8 @@ namespace quendral {
 namespace {
 
 constexpr int longestLikeChain = 64;
+// Far beyond any material, and far from where the screen's single precision gives out and a glow draws black.
+constexpr double largestNumber = 1'000;
 
 constexpr std::array<std::string_view, 3> blendNames{"opaque", "alpha", "additive"};
 constexpr std::array<std::string_view, 26> patternNames{
@@ -92,6 +98,21 @@ void Material::onLoaded(const Value& definition) {
         for (const auto& [key, value] : definition.map()) findField(key)->read(value, Scope{});
     }
     if (patternScale <= 0) definition.refuse("pattern_scale must be above 0");
+    refuseHugeNumbers(definition);
+}
+
+void Material::refuseHugeNumbers(const Value& definition) const {
+    for (const Field& field : fields()) {
+        const Value shown = field.show();
+        const Value::List numbers = shown.is(Value::Kind::List) ? shown.list() : Value::List{shown};
+        const bool fine = std::ranges::all_of(numbers, [](const Value& number) {
+            return !number.is(Value::Kind::Number) || std::abs(number.number()) <= largestNumber;  // NaN is not.
+        });
+        if (fine) continue;
+        const Value* written = definition.find(field.name);
+        (written ? *written : definition)
+            .refuse(fmt::format("'{}' must lie within {} of 0", field.name, largestNumber));
+    }
 }
 
 REGISTER(Material) { type.folder("materials"); }

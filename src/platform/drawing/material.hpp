@@ -95,6 +95,8 @@ public:
     void onLoaded(const Value& definition) override;
 
 private:
+    void refuseHugeNumbers(const Value& definition) const;
+
     Ref<Material> like_;
 };
 

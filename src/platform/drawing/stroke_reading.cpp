@@ -113,7 +113,7 @@ void readLettering(Stroke& stroke, const Written& written) {
 void readText(Stroke& stroke, const Value& value, const Written& written) {
     readLettering(stroke, written);
     stroke.text.text = value.is(Value::Kind::Number) ? value.toString() : value.text();
-    if (!canPaint(stroke.text)) value.refuse("the font lacks a symbol of '" + stroke.text.text + "'");
+    if (!canPaint(stroke.text)) value.refuse("the font lacks a symbol of '" + excerpt(stroke.text.text) + "'");
 }
 
 void readWording(Stroke& stroke, const Value& value, const Written& written) {
@@ -171,7 +171,7 @@ const Form& formOf(const Value& stroke) {
     }
     for (const auto& [key, value] : stroke.map()) {
         if (key == form->key || among(commonKeys, key) || among(form->furtherKeys, key)) continue;
-        stroke.refuse("'" + key + "' is no key of a " + std::string(form->key) + " stroke");
+        stroke.refuse("'" + excerpt(key) + "' is no key of a " + std::string(form->key) + " stroke");
     }
     return *form;
 }

@@ -19,6 +19,10 @@ namespace {
 constexpr double usualRange = 60;
 constexpr double longestAtOnce = 0.6;  ///< Seconds of sound that are synthesised within the frame.
 constexpr double unnoticedDelay = 0.15;
+/// A voice whose source has gone, as at a scene's load, falls silent over a few frames instead of clicking off: 8 dB a
+/// frame, so that it is 20 dB down in some 40 ms and gone, from 48 dB down, after 100.
+constexpr int releaseFrames = 6;
+constexpr float releaseStep = 0.4F;
 
 /// How a source reaches the ears.
 struct Placement {
@@ -65,13 +69,25 @@ struct Buffer {
     ALuint name = 0;
 };
 
+struct Voice {
+    ALuint name = 0;
+    Ref<AudioSource> source;
+};
+
+struct Release {
+    ALuint name = 0;
+    float gain = 0;
+    int frames = 0;  ///< Those gone by.
+};
+
 }  // namespace
 
 struct Loudspeaker::State {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::map<std::shared_ptr<const Waveform>, Buffer> buffers;
-    std::map<long, ALuint> voices;  ///< By the id of the playback.
+    std::map<long, Voice> voices;  ///< By the id of the playback.
+    std::vector<Release> releases;
 
     /// Zero while another thread is still synthesising it, unless `exact` waits for that.
     ALuint bufferOf(const std::shared_ptr<const Waveform>& waveform, bool exact) {
@@ -107,7 +123,7 @@ struct Loudspeaker::State {
     /// The voice that now sounds the playback, or zero.
     ALuint mirror(const AudioSource& source, const Playback& playback, const Placement& placement, bool exact = false) {
         const auto known = voices.extract(playback.id);
-        const ALuint voice = known ? known.mapped() : newVoice(playback, exact);
+        const ALuint voice = known ? known.mapped().name : newVoice(playback, exact);
         if (voice == 0) return 0;
         const double angle = placement.pan * std::numbers::pi / 2;
         alSource3f(voice, AL_POSITION, static_cast<float>(std::sin(angle)), 0, static_cast<float>(-std::cos(angle)));
@@ -118,9 +134,28 @@ struct Loudspeaker::State {
         return voice;
     }
 
-    void keepOnly(std::map<long, ALuint> sounding) {
-        for (const auto& [id, voice] : voices) alDeleteSources(1, &voice);
+    /// Lets the voices of sources that have gone die away over a few frames, unless `abruptly`.
+    void keepOnly(std::map<long, Voice> sounding, bool abruptly = false) {
+        for (const auto& [id, voice] : voices) {
+            ALint state = 0;
+            alGetSourcei(voice.name, AL_SOURCE_STATE, &state);
+            if (abruptly || voice.source || state != AL_PLAYING) {
+                alDeleteSources(1, &voice.name);
+                continue;
+            }
+            Release& release = releases.emplace_back(Release{.name = voice.name});
+            alGetSourcef(voice.name, AL_GAIN, &release.gain);
+        }
         voices = std::move(sounding);
+        std::erase_if(releases, [abruptly](Release& release) {
+            const bool over = abruptly || release.frames++ == releaseFrames;
+            if (over) {
+                alDeleteSources(1, &release.name);
+            } else {
+                alSourcef(release.name, AL_GAIN, release.gain *= releaseStep);
+            }
+            return over;
+        });
     }
 };
 
@@ -137,7 +172,7 @@ Loudspeaker::Loudspeaker(Output output) : state_(std::make_unique<State>()) {
 
 Loudspeaker::~Loudspeaker() {
     if (working()) {
-        state_->keepOnly({});
+        state_->keepOnly({}, true);
         for (const auto& [waveform, buffer] : state_->buffers) alDeleteBuffers(1, &buffer.name);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(state_->context);
@@ -150,9 +185,9 @@ bool Loudspeaker::working() const { return state_->context != nullptr; }
 // What is paused or out of earshot holds no voice; it gets a new one at its place in the clip.
 void Loudspeaker::update() {
     if (!working()) return;
-    std::map<long, ALuint> sounding;
-    forEachSounding([&](const AudioSource& source, const Playback& playback, const Placement& placement) {
-        if (const ALuint voice = state_->mirror(source, playback, placement)) sounding[playback.id] = voice;
+    std::map<long, Voice> sounding;
+    forEachSounding([&](AudioSource& source, const Playback& playback, const Placement& placement) {
+        if (const ALuint voice = state_->mirror(source, playback, placement)) sounding[playback.id] = {voice, source};
     });
     state_->keepOnly(std::move(sounding));
 }
@@ -169,7 +204,7 @@ std::vector<float> Loudspeaker::record(int frames) {
 std::vector<Loudspeaker::Heard> Loudspeaker::listen(double seconds) {
     std::vector<Heard> heard;
     if (!working() || !renderer()) return heard;
-    state_->keepOnly({});
+    state_->keepOnly({}, true);
     std::vector<std::pair<ALuint, Heard>> voices;
     forEachSounding([&](const AudioSource& source, const Playback& playback, const Placement& placement) {
         const ALuint voice = state_->mirror(source, playback, placement, true);

@@ -3,9 +3,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/scene/value.hpp"
 
@@ -13,12 +16,27 @@ namespace quendral {
 namespace {
 
 constexpr int measuringEm = 2048;
-constexpr const char* fontFolders[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
-                                       "/usr/share/fonts/TTF/"};
+/// Where the systems that the game runs on keep DejaVu, under each of their shared data folders.
+constexpr const char* fontFolders[] = {"/fonts/truetype/dejavu/", "/fonts/dejavu/", "/fonts/TTF/"};
+
+/// The shared data folders that the system names, in its order, and /usr/share in any case.
+std::vector<std::string> dataFolders() {
+    const char* named = std::getenv("XDG_DATA_DIRS");
+    std::vector<std::string> folders;
+    std::istringstream list(named && named[0] ? named : "/usr/local/share:/usr/share");
+    for (std::string folder; std::getline(list, folder, ':');) {
+        if (folder.starts_with('/')) folders.push_back(folder);
+    }
+    folders.emplace_back("/usr/share");
+    return folders;
+}
 
 std::string findFile(const std::string& file) {
-    for (const char* folder : fontFolders) {
-        if (file.ends_with(".ttf") && std::ifstream(folder + file)) return folder + file;
+    if (!file.ends_with(".ttf")) return {};
+    for (const std::string& data : dataFolders()) {
+        for (const char* folder : fontFolders) {
+            if (std::ifstream(data + folder + file)) return data + folder + file;
+        }
     }
     return {};
 }

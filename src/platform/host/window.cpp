@@ -1,8 +1,15 @@
 #include "platform/host/window.hpp"
 
 #include <SDL.h>
+#include <fmt/core.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -39,14 +46,59 @@ std::size_t breakOf(std::string_view line) {
     return space != std::string_view::npos && space > 0 ? space + 1 : fits;
 }
 
+/// The game while it shows a box; none otherwise.
+std::atomic<pid_t> boxOwner = 0;
+
+/// A box may be drawn by a process of its own, which would stay on the screen if the game were ended under it.
+void endWithTheGame() {
+    if (boxOwner == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game may have ended before the line above.
+    if (getppid() != boxOwner) _exit(EXIT_FAILURE);
+}
+
 void showMessage(const std::string& message, Uint32 kind, SDL_Window* window) {
+    static const int tied = pthread_atfork(nullptr, nullptr, endWithTheGame);
+    boxOwner = tied == 0 ? getpid() : 0;
     SDL_ShowSimpleMessageBox(kind, "Quendral", boxed(message).c_str(), window);
+    boxOwner = 0;
+}
+
+/// The length of the whole UTF-8 letter at the front, or 0 where no whole letter begins.
+std::size_t letterAt(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xc2 ? 0
+                               : lead < 0xe0 ? 2
+                               : lead < 0xf0 ? 3
+                               : lead < 0xf5 ? 4
+                                             : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xc0) != 0x80) return 0;
+    }
+    return length;
+}
+
+/// A path may hold any bytes; those that are no letter show as \xFF, where the box would drop them.
+std::string escapedBytes(std::string_view text) {
+    std::string escaped;
+    while (!text.empty()) {
+        const std::size_t length = letterAt(text);
+        if (length > 0) {
+            escaped += text.substr(0, length);
+        } else {
+            escaped += fmt::format("\\x{:02X}", static_cast<unsigned char>(text[0]));
+        }
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return escaped;
 }
 
 }  // namespace
 
 std::string boxed(const std::string& message) {
-    std::string sentences = message;
+    std::string sentences = escapedBytes(message);
     // The dots that mark a cut quote end no sentence.
     for (std::size_t stop = 0; (stop = sentences.find(". ", stop)) != std::string::npos; ++stop) {
         if (stop == 0 || sentences[stop - 1] != '.') sentences[stop + 1] = '\n';

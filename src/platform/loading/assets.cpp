@@ -63,7 +63,7 @@ void fill(Asset& asset, const ClassInfo& type, const Value& definition) {
     if (!asset.fields().empty()) {
         for (const auto& [key, value] : definition.map()) {
             const Field* field = asset.findField(key);
-            if (!field) value.refuse(type.name + " has no field '" + key + "'");
+            if (!field) value.refuse(type.name + " has no field '" + excerpt(key) + "'");
             if (!value.is(Kind::Nothing)) field->read(value, {});
         }
     }

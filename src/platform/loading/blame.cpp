@@ -19,7 +19,12 @@ std::string placeOf(Origin origin) {
 void blame(const std::exception& error, Origin origin, const Site* site) {
     std::string message = error.what();
     const bool placed = namesPlace(message);
-    for (int shown = 0; site && shown < mostSitesShown; site = site->outer.get(), ++shown) {
+    // Each level of a deep chain blames again: the innermost places are the ones worth reading.
+    int shown = 0;
+    for (std::size_t at = message.find("\n  in "); at != std::string::npos; at = message.find("\n  in ", at + 1)) {
+        ++shown;
+    }
+    for (; site && shown < mostSitesShown; site = site->outer.get(), ++shown) {
         message += "\n  in " + site->what + " at " + placeOf(site->origin);
     }
     throw BadValue(placed ? Origin{} : origin, message);

@@ -2,6 +2,7 @@
 #include "platform/loading/expression.hpp"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <functional>
@@ -31,9 +32,6 @@ constexpr Comparison comparisons[] = {
     {"<", [](const Value& a, const Value& b) { return a.number() < b.number(); }},
     {">", [](const Value& a, const Value& b) { return a.number() > b.number(); }},
 };
-
-// Both reading and working out go down the tree, so a deep one would run out of stack.
-constexpr int deepestNesting = 200;
 
 bool startsWord(char letter) { return letter == '_' || std::isalpha(static_cast<unsigned char>(letter)); }
 bool continuesWord(char letter) { return letter == '_' || std::isalnum(static_cast<unsigned char>(letter)); }
@@ -79,6 +77,8 @@ public:
 
     /// How far into that text it has read.
     std::size_t reached(std::string_view text) const { return text.size() - rest_.size(); }
+    /// How deep working it out goes.
+    int deepest() const { return deepest_; }
 
 private:
     /// Counts levels of nesting for as long as it lives.
@@ -92,6 +92,8 @@ private:
         void more(int levels = 1) {
             levels_ += levels;
             parser_.depth_ += levels;
+            parser_.deepest_ = std::max(parser_.deepest_, parser_.depth_);
+            // Both reading and working out go down the tree, so a deep one would run out of stack.
             if (parser_.depth_ > deepestNesting) {
                 throw BadValue({}, fmt::format("an expression is more than {} levels deep", deepestNesting));
             }
@@ -216,7 +218,7 @@ private:
         if (!function) throw BadValue({}, "there is no function '" + excerpt(name) + "'");
         const Expressions arguments = listUpTo(")");
         if (function->arguments < 0 ? arguments.empty() : std::ssize(arguments) != function->arguments) {
-            throw BadValue({}, "wrong number of arguments for '" + name + "'");
+            throw BadValue({}, "wrong number of arguments for '" + excerpt(name) + "'");
         }
         return [function, arguments](Variables& v) { return function->apply(evaluateAll(arguments, v)); };
     }
@@ -281,15 +283,22 @@ private:
 
     std::string_view rest_;
     int depth_ = 0;
+    int deepest_ = 0;
+};
+
+struct Parsed {
+    Expression workOut;
+    int depth = 0;
 };
 
 /// Where it could read no further is left in `reached`.
-const Expression& parsed(const std::string& text, std::size_t& reached) {
-    static std::unordered_map<std::string, Expression> known;
+const Parsed& parsed(const std::string& text, std::size_t& reached) {
+    static std::unordered_map<std::string, Parsed> known;
     if (const auto found = known.find(text); found != known.end()) return found->second;
     Parser parser(text);
     try {
-        return known.emplace(text, parser.wholeText()).first->second;
+        Expression workOut = parser.wholeText();
+        return known.emplace(text, Parsed{std::move(workOut), parser.deepest()}).first->second;
     } catch (const BadValue&) {
         reached = parser.reached(text);
         throw;
@@ -301,8 +310,11 @@ const Expression& parsed(const std::string& text, std::size_t& reached) {
 Value evaluate(const std::string& text, Origin origin, Variables& variables) {
     std::size_t reached = 0;
     try {
-        const Value result = parsed(text, reached)(variables);
+        const Parsed& expression = parsed(text, reached);
+        const Nesting nesting(origin, std::max(1, expression.depth));
+        const Value result = expression.workOut(variables);
         Tally::add(result, origin);
+        limitDepth(result, origin);
         return result.origin().file ? result : result.withOrigin(origin);
     } catch (const BadValue& error) {
         const Site site{excerpt(text, reached), origin};

@@ -19,7 +19,7 @@ struct LoadedNames : System {
 
 AnyRef requirePart(Object& object, std::string_view className, const Value& reference) {
     Referable* part = partOf(object, className);
-    if (!part) reference.refuse("'" + object.name + "' has no " + std::string(className));
+    if (!part) reference.refuse("'" + excerpt(object.name) + "' has no " + std::string(className));
     return part;
 }
 
@@ -55,7 +55,8 @@ const Operation& aim(Call& call, const Value& target, const Scope& scope) {
             if (const Operation* operation = component->type().findOperation(call.operation)) return *operation;
         }
     }
-    target.refuse("'" + (object ? object->name : type->name) + "' has no operation '" + call.operation + "'");
+    target.refuse("'" + excerpt(object ? object->name : type->name) + "' has no operation '" + excerpt(call.operation) +
+                  "'");
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ Call Codec<Call>::read(const Value& value, const Scope& scope) {
     // A single argument may itself be a list, such as a vector, or nothing.
     if (hasArguments && wanted == 1 && call.arguments.size() != 1) call.arguments = {given};
     if (call.arguments.size() != wanted) {
-        value.refuse("'" + call.operation + "' takes " + std::to_string(wanted) + " argument(s), not " +
+        value.refuse("'" + excerpt(call.operation) + "' takes " + std::to_string(wanted) + " argument(s), not " +
                      std::to_string(call.arguments.size()));
     }
     if (wanted > 0) engine().system<LoadedNames>().uncheckedCalls.emplace_back(call, &operation);

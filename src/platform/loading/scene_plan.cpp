@@ -3,6 +3,7 @@
 #include "platform/loading/scene_plan.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/loading/name_index.hpp"
 #include "platform/loading/substitution.hpp"
@@ -28,6 +29,7 @@ Value mergedEntry(const Value& entry, Value::Map patch) {
     for (auto& [key, value] : patch) {
         if (key != "children" && key != "id" && key != "bind") continue;
         if (const Value* earlier = entry.find(key)) value = Value(Value::List{*earlier, value});
+        limitDepth(value, {});
     }
     return merged(entry, std::move(patch));
 }
@@ -49,11 +51,12 @@ SiteChain enter(std::string what, const Value& entry, const SiteChain& outer) {
 Variables bindParameters(const Value& prefab, const Value& use) {
     Variables variables;
     if (const Value* parameters = prefab.find("params")) {
+        const KeyPlaces given = placesOf(use.map());
         for (const auto& [name, fallback] : parameters->map()) {
-            if (const Value* given = use.find(name)) {
-                variables.set(name, *given);
+            if (const auto place = given.find(name); place != given.end()) {
+                variables.set(name, use.map()[place->second].second);
             } else if (fallback.is(Kind::Text) && fallback.text() == "required") {
-                use.refuse("the parameter '" + name + "' is required");
+                use.refuse("the parameter '" + excerpt(name) + "' is required");
             } else {
                 variables.define(name, fallback);
             }
@@ -74,12 +77,14 @@ Value instantiate(const Value& prefab, const Value& use) {
     Value body = substitute(root ? *root : *several, variables);
 
     const Value* parameters = prefab.find("params");
+    const KeyPlaces isParameter = parameters ? placesOf(parameters->map()) : KeyPlaces();
     Value::Map forRoot;
     for (const auto& entry : use.map()) {
-        if (entry.first != "use" && !(parameters && parameters->find(entry.first))) forRoot.push_back(entry);
+        if (entry.first != "use" && !isParameter.contains(entry.first)) forRoot.push_back(entry);
     }
     if (forRoot.empty() || (root && body.is(Kind::Nothing))) return body;
-    if (several) use.refuse("'" + forRoot[0].first + "' is not a parameter, and the prefab has no root object");
+    if (several)
+        use.refuse("'" + excerpt(forRoot[0].first) + "' is not a parameter, and the prefab has no root object");
     return mergedEntry(body, std::move(forRoot));
 }
 
@@ -103,6 +108,9 @@ private:
 
     void add(const Value& entry, PlannedObject* parent, const SiteChain& site) {
         if (entry.is(Kind::Nothing)) return;
+        // Each prefab, include and parent holds what it brings in, and so does each list of them.
+        std::optional<Nesting> nesting;
+        blaming(entry.origin(), site.get(), [&] { nesting.emplace(entry.origin()); });
         if (entry.is(Kind::List)) {
             for (const Value& item : entry.list()) add(item, parent, site);
             return;
@@ -121,7 +129,7 @@ private:
             const auto& prefabs = files_.definitions("prefabs");
             const auto found = prefabs.find(name);
             if (found == prefabs.end()) use.refuse("there is no prefab '" + excerpt(name) + "'");
-            site = enter("the prefab '" + name + "' used", use, outer);
+            site = enter("the prefab '" + excerpt(name) + "' used", use, outer);
             return found->second;
         });
         add(blaming(use.origin(), site.get(), [&] { return instantiate(prefab, use); }), parent, site);
@@ -130,7 +138,7 @@ private:
     void addInclude(const Value& include, PlannedObject* parent, const SiteChain& outer) {
         const SiteChain site = blaming(include.origin(), outer.get(), [&] {
             include.allowKeys({"include", "with"});
-            return enter(include.at("include").text() + " included", include, outer);
+            return enter(excerpt(include.at("include").text()) + " included", include, outer);
         });
         const Value entries = blaming(include.origin(), site.get(), [&] {
             Variables variables;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/loading/arithmetic.hpp"
 #include "platform/loading/expression.hpp"
@@ -60,7 +61,9 @@ Value unrolled(const Value& group, Variables& variables) {
         if (!counted) nameItem(source.list()[i], group.find("as"), round);
         appendRound(group, round, items);
     }
-    return Value(std::move(items)).withOrigin(group.origin());
+    Value made = Value(std::move(items)).withOrigin(group.origin());
+    limitDepth(made, group.origin());
+    return made;
 }
 
 /// Empty when the value stays as it is.
@@ -85,7 +88,9 @@ std::optional<Value> changedList(const Value& list, Variables& variables) {
     }
     if (!items) return {};
     Tally::add(std::ssize(*items), list.origin());
-    return Value(std::move(*items)).withOrigin(list.origin());
+    Value made = Value(std::move(*items)).withOrigin(list.origin());
+    limitDepth(made, list.origin());
+    return made;
 }
 
 std::optional<Value> changedMap(const Value& map, Variables& variables) {
@@ -108,22 +113,31 @@ std::optional<Value> changedMap(const Value& map, Variables& variables) {
     }
     if (!entries) return {};
     Tally::add(std::ssize(*entries), map.origin());
-    return Value(std::move(*entries)).withOrigin(map.origin());
+    Value made = Value(std::move(*entries)).withOrigin(map.origin());
+    limitDepth(made, map.origin());
+    return made;
 }
 
 std::optional<Value> changed(const Value& value, Variables& variables) {
     if (value.is(Kind::Text) && hasDollar(value.text())) return evaluate(value.text(), value.origin(), variables);
+    if (!value.is(Kind::List) && !value.is(Kind::Map)) return {};
+    const Nesting nesting(value.origin());
     if (value.is(Kind::List)) return changedList(value, variables);
-    if (!value.is(Kind::Map)) return {};
     if (!conditionHolds(value, variables)) return Value();
     return isGroup(value) ? unrolled(value, variables) : changedMap(value, variables);
 }
 
 }  // namespace
 
-void Variables::set(std::string_view name, Value value) { variables_.push_back({name, std::move(value)}); }
+void Variables::add(Variable variable) {
+    const auto [newest, isNew] = newest_.try_emplace(variable.name, std::ssize(variables_));
+    if (!isNew) variable.hidden = std::exchange(newest->second, std::ssize(variables_));
+    variables_.push_back(std::move(variable));
+}
 
-void Variables::define(std::string_view name, const Value& formula) { variables_.push_back({name, {}, &formula}); }
+void Variables::set(std::string_view name, Value value) { add({name, std::move(value)}); }
+
+void Variables::define(std::string_view name, const Value& formula) { add({name, {}, &formula}); }
 
 void Variables::defineLet(const Value& holder) {
     const Value* let = holder.find("let");
@@ -134,19 +148,22 @@ void Variables::defineLet(const Value& holder) {
 Value Variables::get(std::string_view name) {
     bool circular = false;
     for (Variables* level = this; level; level = level->outer_) {
-        for (auto found = level->variables_.rbegin(); found != level->variables_.rend(); ++found) {
-            if (found->name != name) continue;
+        const auto newest = level->newest_.find(name);
+        for (std::ptrdiff_t at = newest == level->newest_.end() ? -1 : newest->second; at >= 0;) {
+            Variable& found = level->variables_[at];
             // Within its own formula a name means the variable that it hides.
-            if (found->beingWorkedOut) {
+            if (found.beingWorkedOut) {
                 circular = true;
+                at = found.hidden;
                 continue;
             }
-            if (found->formula) {
-                found->beingWorkedOut = true;
-                found->value = substitute(*found->formula, *level);
-                *found = {found->name, found->value};
+            if (found.formula) {
+                found.beingWorkedOut = true;
+                found.value = substitute(*found.formula, *level);
+                found.formula = nullptr;
+                found.beingWorkedOut = false;
             }
-            return found->value;
+            return found.value;
         }
     }
     const std::string quoted = "'" + excerpt(name) + "'";
@@ -158,18 +175,25 @@ Value substitute(const Value& value, Variables& variables) {
     return changed(value, variables).value_or(value);
 }
 
+KeyPlaces placesOf(const Value::Map& map) {
+    KeyPlaces places;
+    for (std::size_t place = 0; place < map.size(); ++place) places.emplace(map[place].first, place);
+    return places;
+}
+
 Value merged(const Value& base, const Value& patch) {
     if (base.is(Kind::Map) && patch.is(Kind::Nothing)) return base;
     if (!base.is(Kind::Map) || !patch.is(Kind::Map)) return patch;
     Value::Map entries;
     entries.reserve(base.map().size() + patch.map().size());
     entries = base.map();
+    KeyPlaces places = placesOf(base.map());
     for (const auto& entry : patch.map()) {
-        const auto found = std::ranges::find(entries, entry.first, &Value::Map::value_type::first);
-        if (found == entries.end()) {
+        const auto [place, isNew] = places.try_emplace(entry.first, entries.size());
+        if (isNew) {
             entries.push_back(entry);
         } else {
-            found->second = merged(found->second, entry.second);
+            entries[place->second].second = merged(entries[place->second].second, entry.second);
         }
     }
     return Value(std::move(entries)).withOrigin(base.origin());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/value.hpp"
@@ -27,14 +28,22 @@ private:
         Value value;
         const Value* formula = nullptr;
         bool beingWorkedOut = false;
+        std::ptrdiff_t hidden = -1;  ///< The one of the same name before it.
     };
+
+    void add(Variable variable);
 
     Variables* outer_;
     std::vector<Variable> variables_;
+    std::unordered_map<std::string_view, std::ptrdiff_t> newest_;  ///< By name, so that a long `let` is quick.
 };
 
 /// What the variables bring in is taken as it is, never substituted again. Unchanged parts are shared.
 Value substitute(const Value& value, Variables& variables);
+
+/// Where each key of the map is, for maps too large to search a key at a time. Lives no longer than the map.
+using KeyPlaces = std::unordered_map<std::string_view, std::size_t>;
+KeyPlaces placesOf(const Value::Map& map);
 
 /// Maps merge key by key; anything else is replaced by the patch.
 Value merged(const Value& base, const Value& patch);

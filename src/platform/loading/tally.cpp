@@ -11,6 +11,13 @@ namespace quendral {
 namespace {
 
 thread_local Tally* current = nullptr;
+thread_local int nested = 0;
+
+[[noreturn]] void refuseDepth(Origin origin) {
+    throw BadValue(origin, fmt::format("this nests more than {} levels deep, counting lists, maps, variables, "
+                                       "prefabs, includes and children within each other",
+                                       deepestNesting));
+}
 
 }  // namespace
 
@@ -20,6 +27,17 @@ Tally::Tally() : outer_(current) {
 
 Tally::~Tally() {
     if (!outer_) current = nullptr;
+}
+
+Nesting::Nesting(Origin origin, int levels) : levels_(levels) {
+    if (nested + levels > deepestNesting) refuseDepth(origin);
+    nested += levels;
+}
+
+Nesting::~Nesting() { nested -= levels_; }
+
+void limitDepth(const Value& value, Origin origin) {
+    if (value.depth() > deepestNesting) refuseDepth(origin);
 }
 
 void limitLength(std::string_view text, std::size_t longest, std::string_view what, Origin origin) {

@@ -1,5 +1,6 @@
-// Bounds what one load may make, and how long a name or text may be, so that a world that multiplies itself, or
-// holds a text of any size, is refused instead of eating the memory.
+// Bounds what one load may make, how deep it may nest, and how long a name or text may be, so that a world that
+// multiplies itself, nests itself without end, or holds a text of any size, is refused instead of eating the memory or
+// the stack.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,25 @@ constexpr std::int64_t mostMade = 1'000'000;
 constexpr std::size_t longestName = 1'000;
 constexpr std::size_t longestText = 100'000;
 constexpr std::size_t textPerThing = 100;
+
+/// Of everything that a world can nest, counted together where one holds another: lists and maps, variables that need
+/// each other, `if` and `each`, prefabs and includes, children, and the parts of an expression.
+constexpr int deepestNesting = 200;
+
+/// Counts levels of nesting for as long as it lives; refuses at that origin beyond `deepestNesting`.
+class Nesting {
+public:
+    explicit Nesting(Origin origin, int levels = 1);
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    ~Nesting();
+
+private:
+    int levels_;
+};
+
+/// Refuses a value that holds lists and maps more than `deepestNesting` deep.
+void limitDepth(const Value& value, Origin origin);
 
 /// Refuses `what` ("a name", "a text") where it is longer than `longest`.
 void limitLength(std::string_view text, std::size_t longest, std::string_view what, Origin origin = {});

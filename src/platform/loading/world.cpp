@@ -9,9 +9,11 @@
 #include "platform/loading/assets.hpp"
 #include "platform/loading/placing.hpp"
 #include "platform/loading/references.hpp"
+#include "platform/loading/scene_plan.hpp"
 #include "platform/loading/substitution.hpp"
 #include "platform/loading/tally.hpp"
 #include "platform/loading/world_files.hpp"
+#include "platform/scene/camera.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene.hpp"
@@ -31,12 +33,14 @@ template <class Names> bool isAmong(const Names& names, std::string_view name) {
 /// An entry's components with their fields, in written order and with the Renderer's short forms spelt out.
 Value::Map componentsOf(const Value& entry) {
     Value::Map components;
-    const auto add = [&](const std::string& className, const Value& fields, Origin origin) {
-        const auto found = std::ranges::find(components, className, &Value::Map::value_type::first);
-        if (found == components.end()) {
-            components.emplace_back(className, fields.withOrigin(origin));
+    KeyPlaces places;
+    // The names are the entry's keys, or written here.
+    const auto add = [&](std::string_view className, const Value& fields, Origin origin) {
+        const auto [place, isNew] = places.try_emplace(className, components.size());
+        if (isNew) {
+            components.emplace_back(std::string(className), fields.withOrigin(origin));
         } else {
-            found->second = merged(found->second, fields);
+            components[place->second].second = merged(components[place->second].second, fields);
         }
     };
     for (const auto& [key, value] : entry.map()) {
@@ -49,7 +53,7 @@ Value::Map componentsOf(const Value& entry) {
         } else if (isAmong(shapeNames, key)) {
             if (given) add("Renderer", Value::Map{{"shape", key}, {"size", value}}, value.origin());
         } else {
-            value.refuse("an object has no key '" + key + "'");
+            value.refuse("an object has no key '" + excerpt(key) + "'");
         }
     }
     return components;
@@ -86,6 +90,13 @@ public:
         checkCallArguments();
     }
 
+    bool hasMainCamera() const {
+        return std::ranges::any_of(parts_, [](const Part& part) {
+            const auto* camera = dynamic_cast<const Camera*>(part.component);
+            return camera && camera->main;
+        });
+    }
+
 private:
     struct Part {
         Component* component;
@@ -115,14 +126,14 @@ private:
         objectNames().addName(object.name, object);
         for (const Value& written : plan.all("id")) {
             const std::string id = spelling(written);
-            if (!scene().addId(id, object)) written.refuse("the id '" + id + "' is taken");
+            if (!scene().addId(id, object)) written.refuse("the id '" + excerpt(id) + "' is taken");
             objectNames().addId(id, object);
         }
     }
 
     void addComponent(Object& object, const std::string& className, const Value& fields, const Site* site) {
         const ClassInfo* type = ClassInfo::find(className);
-        if (!type || !type->makeComponent) fields.refuse("there is no component '" + className + "'");
+        if (!type || !type->makeComponent) fields.refuse("there is no component '" + excerpt(className) + "'");
         Component& component = object.add(className);
         parts_.push_back({&component, fields, site});
         if (isSingleton(type)) singletons_.push_back(&component);
@@ -132,7 +143,7 @@ private:
         const bool singleton = isSingleton(&component.type());
         for (const auto& [name, value] : fields.map()) {
             const Field* field = component.findField(name);
-            if (!field) value.refuse(component.type().name + " has no field '" + name + "'");
+            if (!field) value.refuse(component.type().name + " has no field '" + excerpt(name) + "'");
             if (value.is(Kind::Nothing)) continue;
             field->read(value, {&component.object()});
             if (singleton) written_.insert(field->address);
@@ -162,7 +173,9 @@ private:
             items.push_back(handle);
             field->read(items, {});
         } else {
-            if (!written_.insert(field->address).second) target.refuse("'" + target.text() + "' is already bound");
+            if (!written_.insert(field->address).second) {
+                target.refuse("'" + excerpt(target.text()) + "' is already bound");
+            }
             field->read(handle, {});
         }
     }
@@ -200,7 +213,17 @@ void buildScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= std::ssize(scenes)) {
         throw BadValue({}, "there is no scene with the build index " + std::to_string(buildIndex));
     }
-    Builder().build(*files.plan(scenes[buildIndex].at("file")));
+    const Value& file = scenes[buildIndex].at("file");
+    const std::shared_ptr<const ScenePlan> plan = files.plan(file);
+    Builder builder;
+    builder.build(*plan);
+    if (!engine().options().needsCamera) return;
+    if (plan->objects.empty()) files.file(file).refuse("the scene makes no objects, not even the camera that shows it");
+    if (!builder.hasMainCamera()) {
+        throw BadValue({}, excerpt(file.text()) +
+                               " has no main camera, so the scene would show nothing: give one "
+                               "Camera 'main: true'");
+    }
 }
 
 }  // namespace quendral

@@ -1,6 +1,8 @@
 // The files of the world folder, parsed at first use and kept for as long as they stay the same.
 #include "platform/loading/world_files.hpp"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -20,12 +22,27 @@ std::string readText(const fs::directory_entry& entry) {
     return text;
 }
 
+/// Whatever the files hold, the values read from them take some thirty times their size.
+constexpr std::uintmax_t largestFile = 1'000'000;
+constexpr std::uintmax_t largestWorld = 8'000'000;
+
 std::map<std::string, std::string> readTexts(const fs::path& folder) {
     std::map<std::string, std::string> texts;
     if (!fs::is_directory(folder)) return texts;
+    std::uintmax_t total = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".yaml" || !entry.is_regular_file()) continue;
-        texts[entry.path().lexically_relative(folder).generic_string()] = readText(entry);
+        const std::string name = entry.path().lexically_relative(folder).generic_string();
+        const std::uintmax_t size = entry.file_size();
+        if (size > largestFile) {
+            throw BadValue(
+                {}, fmt::format("{} is {} bytes long, and a world file may be at most {}", name, size, largestFile));
+        }
+        total += size;
+        if (total > largestWorld) {
+            throw BadValue({}, fmt::format("the world's files come to more than {} bytes with {}", largestWorld, name));
+        }
+        texts[name] = readText(entry);
     }
     return texts;
 }
@@ -65,7 +82,8 @@ const WorldFiles::Definitions& WorldFiles::definitions(const std::string& folder
         if (!path.starts_with(prefix) || file(path).is(Value::Kind::Nothing)) continue;
         for (const auto& [name, definition] : file(path).map()) {
             const auto [first, isNew] = all.emplace(name, definition);
-            if (!isNew) definition.refuse("'" + name + "' is already defined at " + placeOf(first->second.origin()));
+            if (!isNew)
+                definition.refuse("'" + excerpt(name) + "' is already defined at " + placeOf(first->second.origin()));
         }
     }
     return definitions_.emplace(folder, std::move(all)).first->second;

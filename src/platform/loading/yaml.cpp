@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/loading/tally.hpp"
@@ -18,7 +19,6 @@
 namespace quendral {
 namespace {
 
-constexpr int deepestNesting = 200;
 // An alias costs nothing here, but whatever walks the values later walks each copy.
 constexpr std::int64_t mostValues = 1'000'000;
 
@@ -57,10 +57,6 @@ Value plainScalar(std::string text) {
     if (text == "true" || text == "false") return text == "true";
     if (const auto number = asNumber(text)) return *number;
     return text;
-}
-
-bool hasKey(const Value::Map& entries, const std::string& key) {
-    return std::ranges::any_of(entries, [&](const auto& entry) { return entry.first == key; });
 }
 
 fy_diag* quietDiagnostics() {
@@ -118,7 +114,7 @@ private:
         const Origin origin = origin_;
         const std::int64_t valuesBefore = values_;
         const int deepestBefore = std::exchange(deepest_, depth);
-        ++values_;
+        count(1);
         const bool isScalar = event_->type == FYET_SCALAR;
         const bool isList = event_->type == FYET_SEQUENCE_START;
         const std::string anchor = tokenText(isScalar ? event_->scalar.anchor
@@ -134,15 +130,22 @@ private:
     Value alias(int depth) {
         const std::string name = tokenText(event_->alias.anchor);
         const auto found = anchors_.find(name);
-        if (found == anchors_.end()) throw BadValue(origin_, "no anchor is called '" + name + "'");
+        if (found == anchors_.end()) throw BadValue(origin_, "no anchor is called '" + excerpt(name) + "'");
         const Anchored& anchored = found->second;
         if (depth + anchored.height > deepestNesting) throw BadValue(origin_, "nested too deeply through aliases");
-        values_ += anchored.values;
-        if (values_ > mostValues) {
-            throw BadValue(origin_, fmt::format("the aliases stand for more than {} values", mostValues));
-        }
+        count(anchored.values);
         deepest_ = std::max(deepest_, depth + anchored.height);
         return anchored.value;
+    }
+
+    /// Whether or not anything uses them, as a prefab's file is read whole.
+    void count(std::int64_t values) {
+        values_ += values;
+        if (values_ > mostValues) {
+            throw BadValue(origin_, fmt::format("the file holds more than {} values, each alias counted as a copy of "
+                                                "what it stands for",
+                                                mostValues));
+        }
     }
 
     Value scalar() const {
@@ -162,11 +165,14 @@ private:
     Value map(int depth) {
         Value::Map entries;
         Value::List bases;
+        std::unordered_set<std::string> keys;
         while (advance() != FYET_MAPPING_END) {
             if (event_->type != FYET_SCALAR) throw BadValue(origin_, "a key must be a text");
             limitLength(tokenView(event_->scalar.value), longestName, "a key", origin_);
             std::string key = tokenText(event_->scalar.value);
-            if (hasKey(entries, key)) throw BadValue(origin_, "the key '" + key + "' is written twice");
+            if (key != "<<" && !keys.insert(key).second) {
+                throw BadValue(origin_, "the key '" + excerpt(key) + "' is written twice");
+            }
             advance();
             Value value = node(depth + 1);
             if (key == "<<") {
@@ -175,17 +181,19 @@ private:
                 entries.emplace_back(std::move(key), std::move(value));
             }
         }
-        inherit(entries, bases);
-        return entries;
+        return bases.empty() ? entries : inherited(std::move(entries), bases, keys);
     }
 
-    static void inherit(Value::Map& entries, const Value::List& bases) {
-        std::ptrdiff_t inherited = 0;
+    /// The bases' entries that the map does not write, before its own.
+    static Value::Map inherited(Value::Map entries, const Value::List& bases, std::unordered_set<std::string>& keys) {
+        Value::Map all;
         for (const Value& base : bases) {
             for (const auto& entry : base.map()) {
-                if (!hasKey(entries, entry.first)) entries.insert(entries.begin() + inherited++, entry);
+                if (keys.insert(entry.first).second) all.push_back(entry);
             }
         }
+        all.insert(all.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+        return all;
     }
 
     Origin origin_;

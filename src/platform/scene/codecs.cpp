@@ -11,14 +11,14 @@ constexpr int layerCount = 32;
 template <class Vector> void decodeNumbers(const Value& value, Vector& result) {
     const Value::List& items = value.list();
     if (std::ssize(items) != Vector::length()) {
-        value.refuse("expected " + std::to_string(Vector::length()) + " numbers, found " + value.toString());
+        value.refuse("expected " + std::to_string(Vector::length()) + " numbers, found " + excerpt(value.toString()));
     }
     for (int axis = 0; axis < Vector::length(); ++axis) result[axis] = items[axis].number();
 }
 
 Color hexColor(const Value& value) {
     const std::string& text = value.text();
-    const auto refuse = [&] { value.refuse("expected a colour as #rrggbb or #rrggbbaa, found " + text); };
+    const auto refuse = [&] { value.refuse("expected a colour as #rrggbb or #rrggbbaa, found " + excerpt(text)); };
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') refuse();
     Color result{1};
     for (int channel = 0; channel < std::ssize(text) / 2; ++channel) {

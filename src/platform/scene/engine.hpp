@@ -21,6 +21,8 @@ struct EngineOptions {
     unsigned long seed = 1;
     /// Hears of each missing reference, state, parameter or operation. By default logs each once.
     std::function<void(const std::string&)> onFault;
+    /// Refuses a scene without a main camera, which would show nothing at all.
+    bool needsCamera = true;
 };
 
 /// State with the life of the Engine, such as the input or the mixer; made at its first use.

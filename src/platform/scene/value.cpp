@@ -43,6 +43,12 @@ std::string nameOf(const Referable* target) {
     return "nothing";
 }
 
+template <class Items, class Inner> int depthOf(const Items& items, Inner inner) {
+    int deepest = 0;
+    for (const auto& item : items) deepest = std::max(deepest, inner(item).depth());
+    return 1 + deepest;
+}
+
 }  // namespace
 
 std::string excerpt(std::string_view text, std::size_t around) {
@@ -62,8 +68,14 @@ Value::Value(int number) : kind_(Kind::Number), number_(number) {}
 Value::Value(double number) : kind_(Kind::Number), number_(number) {}
 Value::Value(const char* text) : Value(std::string(text)) {}
 Value::Value(std::string text) : kind_(Kind::Text), contents_(std::make_shared<std::string>(std::move(text))) {}
-Value::Value(List items) : kind_(Kind::List), contents_(std::make_shared<List>(std::move(items))) {}
-Value::Value(Map entries) : kind_(Kind::Map), contents_(std::make_shared<Map>(std::move(entries))) {}
+Value::Value(List items)
+    : kind_(Kind::List),
+      depth_(depthOf(items, [](const Value& item) -> const Value& { return item; })),
+      contents_(std::make_shared<List>(std::move(items))) {}
+Value::Value(Map entries)
+    : kind_(Kind::Map),
+      depth_(depthOf(entries, [](const auto& entry) -> const Value& { return entry.second; })),
+      contents_(std::make_shared<Map>(std::move(entries))) {}
 Value::Value(const AnyRef& reference) : kind_(Kind::Reference), contents_(std::make_shared<AnyRef>(reference)) {}
 
 bool Value::flag() const {
@@ -125,7 +137,7 @@ void Value::allowKeys(std::initializer_list<std::string_view> keys) const {
     for (const auto& [name, value] : map()) {
         if (std::find(keys.begin(), keys.end(), name) != keys.end()) continue;
         const std::string known = joined(keys, [](std::string_view key) { return key; });
-        (value.origin_.file ? value : *this).refuse(fmt::format("unknown key {}; known are {}", name, known));
+        (value.origin_.file ? value : *this).refuse(fmt::format("unknown key {}; known are {}", excerpt(name), known));
     }
 }
 

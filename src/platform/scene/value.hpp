@@ -60,6 +60,8 @@ public:
     const Value& at(std::string_view key) const;    ///< In a map; the key is required.
     void allowKeys(std::initializer_list<std::string_view> keys) const;  ///< Refuses a map with others.
     std::string toString() const;                                        ///< On one line.
+    /// How many lists and maps hold one another, at the most: none for a number or text, 1 for [1, 2].
+    int depth() const { return depth_; }
 
     Origin origin() const { return origin_; }
     Value withOrigin(Origin origin) const;
@@ -67,6 +69,7 @@ public:
 
 private:
     Kind kind_ = Kind::Nothing;
+    int depth_ = 0;
     double number_ = 0;
     std::shared_ptr<const void> contents_;
     Origin origin_;

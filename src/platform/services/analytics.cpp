@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 #include "platform/services/reported.hpp"
 #include "platform/storage/plain_file.hpp"
@@ -48,7 +49,8 @@ void Analytics::initialise(const std::function<void()>& onDone, std::function<vo
     initialised_ = log >= 0;
     if (initialised_) {
         close(log);
-    } else {
+    } else if (std::exchange(refusal_, reason) != reason) {
+        // Each scene tries again; the player needs to hear why only once.
         logLine("No analytics events are kept: " + reason);
     }
     onDone();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/scene/engine.hpp"
@@ -22,6 +23,7 @@ public:
 
 private:
     bool initialised_ = false;
+    std::string refusal_;  ///< Why the log could not be opened, as last told.
     std::function<void(bool)> onGameShown_;
 };
 

@@ -32,6 +32,14 @@ std::optional<std::string> oddFileAt(const std::string& path, bool followLinks) 
     return oddKind(status.st_mode);
 }
 
+std::optional<std::string> brokenLinkAt(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || stat(path.c_str(), &status) == 0) {
+        return std::nullopt;
+    }
+    return errno == ELOOP ? "a link that leads back to itself" : "a link to nothing";
+}
+
 // The look before the open spares a device from being opened; the look after it covers a change in between.
 int openPlainFile(const std::string& path, int flags, mode_t mode, std::string& reason) {
     if (const auto kind = oddFileAt(path)) {

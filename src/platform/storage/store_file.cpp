@@ -7,11 +7,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 
+#include "platform/scene/value.hpp"
 #include "platform/storage/new_file.hpp"
 #include "platform/storage/plain_file.hpp"
 
@@ -19,6 +21,12 @@ namespace quendral {
 namespace {
 
 constexpr const char* columns = "key, type, value";
+
+/// Another program holds the file, as a tool that shows a save may.
+class InUse : public StoreError {
+public:
+    using StoreError::StoreError;
+};
 
 /// One SQL statement, run at once and then stepped through its rows.
 class Query {
@@ -47,7 +55,9 @@ public:
 private:
     int check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-        const auto reason = fmt::format("{}: {}", sqlite3_db_filename(database_, "main"), sqlite3_errmsg(database_));
+        const std::string file = sqlite3_db_filename(database_, "main");
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw InUse(file + " is in use by another program");
+        const auto reason = fmt::format("{}: {}", file, sqlite3_errmsg(database_));
         // Our statements are fixed, so a plain error means that the table is not ours.
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedStore(reason);
         throw StoreError(reason);
@@ -104,21 +114,32 @@ bool hasOurTable(sqlite3* database) {
 
 /// The system lets go of the lock when the process ends, however it ends.
 int takeLock(const std::string& folder, const std::string& name) {
-    const auto unusable = [&](const std::string& reason) {
-        return StoreError(fmt::format("The data folder {} cannot be used: {}", folder, reason));
+    const auto unusable = [&](int cause) {
+        return StoreError(
+            fmt::format("The data folder {} cannot be used: {}. Make it a folder that the game may write "
+                        "in, or name another with --data, and start the game again.",
+                        cause == ENAMETOOLONG ? excerpt(folder) : folder, std::strerror(cause)));
     };
+    // SQLite takes paths of some hundred bytes only; the journal's is the longest of the store's.
     std::error_code error;
+    const std::size_t longest =
+        std::filesystem::absolute(folder, error).string().size() + name.size() + std::strlen("/.sqlite-journal");
+    if (longest >= std::size_t(sqlite3_vfs_find(nullptr)->mxPathname)) throw unusable(ENAMETOOLONG);
     std::filesystem::create_directories(folder, error);
-    if (error) throw unusable(std::strerror(error.value()));
+    if (error) throw unusable(error.value());
     std::string reason;
-    const int lock = openPlainFile(folder + "/" + name + ".lock", O_RDWR | O_CREAT, 0600, reason);
-    if (lock < 0) throw unusable(reason);
+    const std::string path = folder + "/" + name + ".lock";
+    const int lock = openPlainFile(path, O_RDWR | O_CREAT, 0600, reason);
+    if (lock < 0) {
+        const int cause = errno;
+        throw oddFileAt(path) ? StoreError(reason) : unusable(cause);
+    }
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
 
     const int cause = errno;
     close(lock);
     if (cause == EWOULDBLOCK) throw StoreError("The game is already running with the data folder " + folder);
-    throw unusable(std::strerror(cause));
+    throw unusable(cause);
 }
 
 /// The first free name of the form `path.damaged-N`.
@@ -146,9 +167,19 @@ StoreFile::~StoreFile() {
 StoreContents StoreFile::read() {
     if (const auto kind = oddFileAt(path_)) throw StoreError(oddFileRefusal(path_, *kind));
     if (sqlite3_open(path_.c_str(), &database_) != SQLITE_OK) {
+        // SQLite makes the file that a link leads to, but not the folder that it would lie in.
+        if (const auto kind = brokenLinkAt(path_)) throw StoreError(oddFileRefusal(path_, *kind));
         throw StoreError(fmt::format("{}: {}", path_, sqlite3_errmsg(database_)));
     }
-    setOddJournalAside();
+    try {
+        return readOpened();
+    } catch (const InUse& error) {
+        throw StoreError(std::string(error.what()) + ". Close that program and start the game again.");
+    }
+}
+
+StoreContents StoreFile::readOpened() {
+    setOddJournalsAside();
     execute(database_, "PRAGMA synchronous = EXTRA");
     if (Query(database_, "PRAGMA integrity_check").text(0) != "ok") throw DamagedStore(path_ + " is inconsistent");
     if (!Query(database_, "SELECT 1 FROM sqlite_master").hasRow()) {
@@ -186,11 +217,19 @@ void StoreFile::write(const std::set<std::string>& changed, const StoredValues& 
     }
 }
 
-// SQLite makes its journal as a plain file beside the file that a link leads to, and removes it again. Anything else
-// in its place is none of the game's: SQLite could not make the journal, or would follow a link to another file. A
-// journal that SQLite needs is always a plain file, so nothing of the store goes with this one.
-void StoreFile::setOddJournalAside() {
-    const std::string journal = sqlite3_filename_journal(sqlite3_db_filename(database_, "main"));
+// SQLite makes its journal, or in WAL mode its log and the index of it, as plain files beside the file that a link
+// leads to. Anything else in their place is none of the game's: SQLite could not make it, or would follow a link to
+// another file. What SQLite needs to finish or undo a save is always a plain file, so nothing of the store goes with
+// this one, and a plain one is never touched.
+void StoreFile::setOddJournalsAside() {
+    const char* file = sqlite3_db_filename(database_, "main");
+    for (const std::string& journal : {std::string(sqlite3_filename_journal(file)),
+                                       std::string(sqlite3_filename_wal(file)), std::string(file) + "-shm"}) {
+        setOddJournalAside(journal);
+    }
+}
+
+void StoreFile::setOddJournalAside(const std::string& journal) {
     const auto kind = oddFileAt(journal, false);
     if (!kind) return;
     const std::string aside = unusedAsideName(journal);

@@ -41,7 +41,9 @@ public:
     std::vector<std::string> takeNotes() { return std::exchange(notes_, {}); }
 
 private:
-    void setOddJournalAside();
+    StoreContents readOpened();
+    void setOddJournalsAside();
+    void setOddJournalAside(const std::string& journal);
 
     std::string path_;
     int lock_ = -1;

@@ -12,7 +12,8 @@ inline constexpr double screenWidth = 1080;
 inline constexpr double leastScreenHeight = 1920;
 inline constexpr double mostScreenHeight = 2400;
 
-/// A finger counts as still until it is this many pixels from where it came down.
+/// A finger counts as still until it is this many pixels from where it came down: a finger pressed on glass rolls a
+/// millimetre or so without meaning to, and a tap must survive that.
 inline constexpr double touchSlop = 12;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
