@@ -1,5 +1,7 @@
 #include "dispatcher/drag.hpp"
 
+#include <algorithm>
+
 #include "aids/notes/notes_collection.hpp"
 #include "aids/notes/notes_manager.hpp"
 #include "aids/photo/gallery_view_mode.hpp"
@@ -13,6 +15,11 @@ namespace quendral {
 namespace {
 
 constexpr double bridgeSpeed = 23;
+
+/// Degrees before the edge of a view's turn over which a drag toward it slows, down to `slowestAtEdge` of its pace, so
+/// that the player feels the edge coming and does not run into it unawares.
+constexpr double edgeEasing = 8;
+constexpr double slowestAtEdge = 0.35;
 
 /// On a lift a drag turns the view without taking it from the walk's blend, which a touch ends instead.
 const Names liftViewpoints = {"T_MountainFirstElevator",
@@ -50,6 +57,14 @@ double comparableYaw(const RotateCam& player) {
     return wide ? player.betterAngle : player.angle;
 }
 
+/// The turn, slowed where it nears the edge of the range toward which it goes.
+double easedIntoEdge(const YawRange& range, double yaw, double turn) {
+    if (range.wraps && yaw < 0) yaw += 360;
+    const double room = turn > 0 ? range.max - yaw : yaw - range.min;
+    if (room >= edgeEasing) return turn;
+    return turn * std::max(room / edgeEasing, slowestAtEdge);
+}
+
 bool mayDrag(const RotateCam& player) {
     return player.isRotating && player.shouldRotate1 && !player.movedWhileShouldRotateOff &&
            !player.independentRotation && input().touchCount() == 1 && !overlayOpen() &&
@@ -71,9 +86,18 @@ void turnByFinger(RotateCam& player) {
 
     const double turn = std::exchange(player.onBlockUI, false) ? 0 : -across * player.sensitivity;
     player.rotation = player.object().localEuler();
-    player.rotation.y = presetRange(player, player.rotateNumber).clamp(player.oldRotation.y + turn);
+    const YawRange range = presetRange(player, player.rotateNumber);
+    player.rotation.y = range.clamp(player.oldRotation.y + easedIntoEdge(range, player.oldRotation.y, turn));
     player.object().setLocalEuler(player.rotation);
     player.oldRotation.y = player.rotation.y;
+}
+
+/// Over the bridge, whether the finger or the ease after it has brought the player there.
+void reachBridgeEnd(RotateCam& player) {
+    QuendralStandartFunctions::ChangeRotation({200, 340, 7});
+    player.bridgeMovement = player.smoothStop = player.startSoundForward = false;
+    player.shouldRotateOnTouch = true;
+    player.lastCollider = player.raycastCheckOptimization = "AfterBridge";
 }
 
 void crossBridge(RotateCam& player) {
@@ -87,12 +111,7 @@ void crossBridge(RotateCam& player) {
     const Vec3 end = thing("B_BridgeEnd").position();
     const Vec3 reached = moveTowards(player.cam->position(), end, bridgeSpeed * deltaTime());
     player.cam->setPosition(reached);
-    if (!samePoint(reached, end) && reached.x >= end.x) return;
-
-    QuendralStandartFunctions::ChangeRotation({200, 340, 7});
-    player.bridgeMovement = player.smoothStop = player.startSoundForward = false;
-    player.shouldRotateOnTouch = true;
-    player.lastCollider = player.raycastCheckOptimization = "AfterBridge";
+    if (samePoint(reached, end) || reached.x < end.x) reachBridgeEnd(player);
 }
 
 void touchBegan(RotateCam& player) {
@@ -172,7 +191,11 @@ void SmoothStop(RotateCam& player) {
     Vec3 position = player.cam->position();
     if (std::exchange(player.smoothFirstTime, false)) player.temp = position.x;
     position.x = blend(position.x, player.temp - 5, 3 * deltaTime());
-    player.cam->setPosition(position);
+    // An ease that reaches the bridge's end ends the crossing there, as the finger would.
+    const Vec3 end = thing("B_BridgeEnd").position();
+    if (position.x > end.x) return player.cam->setPosition(position);
+    player.cam->setPosition(end);
+    reachBridgeEnd(player);
 }
 
 }  // namespace quendral

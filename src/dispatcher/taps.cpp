@@ -1,6 +1,9 @@
 #include "dispatcher/taps.hpp"
 
 #include "aids/hints/hint_manager.hpp"
+#include "aids/items/carrying.hpp"
+#include "aids/items/item_manager.hpp"
+#include "aids/items/item_rows.hpp"
 #include "aids/notes/notes_collection.hpp"
 #include "aids/notes/notes_manager.hpp"
 #include "aids/photo/camera_button.hpp"
@@ -33,22 +36,69 @@ void answer(const TapWalk& row, const Tap& tap) {
     }
 }
 
-void answer(const Area& area, const Tap& tap) {
+/// Whether a row took the tap. What a zone's own `otherTaps` does is not known, so they count as taking it; those of
+/// the items, which belong to no zone, show themselves by a flight or by the selection that they use up.
+bool answer(const Area& area, const Tap& tap) {
+    bool answered = false;
     for (const TapWalk& row : area.walks) {
         if (row.tap != tap.name || !startsHere(row)) continue;
         answer(row, tap);
+        answered = true;
         break;
     }
     for (const TapRule& rule : area.taps) {
-        if (rule.tap.has(tap.name) && wouldAnswer(rule)) rule.action();
+        if (!rule.tap.has(tap.name) || !wouldAnswer(rule)) continue;
+        rule.action();
+        answered = true;
     }
-    if (area.otherTaps) area.otherTaps(tap);
+    if (!area.otherTaps) return answered;
+    area.otherTaps(tap);
+    return answered || !area.zone.empty() || !area.scenes.empty();
 }
 
-/// The ring of the selected slot flashes when a receptacle was touched that the item does not go into.
-void showRefusal(const Tap& tap, int selectedBefore) {
-    if (selectedBefore == 0 || rig().selectedCell != selectedBefore || !tap.name.starts_with("RP_")) return;
+bool itemIsFlying() {
+    const ItemManager& items = instance<ItemManager>();
+    return items.realEnableOrDisable || items.realUseEnableOrDisable;
+}
+
+/// The ring of the selected slot flashes when the item was offered to something that does not take it: a receptacle
+/// that it does not go into, or anything else that no row answers, such as a gem or a console that looks as if it
+/// might take it.
+void showRefusal(const std::optional<Tap>& tap, int selectedBefore, bool answered) {
+    if (selectedBefore == 0 || rig().selectedCell != selectedBefore || itemIsFlying()) return;
+    if (answered && !(tap && tap->name.starts_with("RP_"))) return;
     animator("inventoryPickedItemGlow" + std::to_string(selectedBefore)).setTrigger("refused");
+}
+
+bool markerShown(std::string_view tap) {
+    const Object* marker = findNamed(tap);
+    return marker && marker->activeInHierarchy();
+}
+
+std::vector<const TapWalk*> walksHere() {
+    std::vector<const TapWalk*> rows;
+    for (const Area* area : areasHere()) {
+        if (!area->answersNow()) continue;
+        for (const TapWalk& row : area->walks) rows.push_back(&row);
+    }
+    return rows;
+}
+
+/// The walk from here that begins the shortest way, of one walk or two, to one of the viewpoints.
+const TapWalk* firstStepToward(const Names& viewpoints) {
+    const std::vector<const TapWalk*> rows = walksHere();
+    const auto open = [](const TapWalk* row) { return wouldAnswer(*row) && markerShown(row->tap); };
+    const auto destination = [](const TapWalk* row) { return row->walk.to.empty() ? row->tap : row->walk.to; };
+    for (const TapWalk* row : rows) {
+        if (viewpoints.has(destination(row)) && open(row)) return row;
+    }
+    for (const TapWalk* row : rows) {
+        if (!open(row)) continue;
+        for (const TapWalk* next : rows) {
+            if (viewpoints.has(destination(next)) && next->from.has(destination(row))) return row;
+        }
+    }
+    return nullptr;
 }
 
 bool worldTakesTaps(const RotateCam& player) {
@@ -68,14 +118,21 @@ void dispatchTap(RotateCam& player) {
     if (input().touchCount() == 0 || input().touch(0).phase != TouchPhase::Ended) return;
     if (!player.shouldRayCastAfterEnd || !worldTakesTaps(player)) return;
     const auto tap = objectUnderPointer();
-    if (!tap) return;
+    const int selected = player.selectedCell;
+    if (!tap) {
+        if (!player.blockUI && !player.onTheWay) showRefusal(tap, selected, false);
+        return;
+    }
     player.touchEnded = true;
     if (player.blockUI) return;
-    const int selected = player.selectedCell;
+    // One that would take the item from nearer leads the player there instead.
+    const Item* item = selectedItem();
+    const int refusable = item && takesFromNearer(*item, tap->name) ? 0 : selected;
+    bool answered = false;
     for (const Area* area : areasHere()) {
-        if (area->answersNow()) answer(*area, *tap);
+        if (area->answersNow() && answer(*area, *tap)) answered = true;
     }
-    showRefusal(*tap, selected);
+    showRefusal(tap, refusable, answered || player.onTheWay);
 }
 
 void replayQueuedTap(RotateCam& player) {
@@ -89,6 +146,19 @@ void replayQueuedTap(RotateCam& player) {
             return;
         }
     }
+}
+
+bool walkToward(const Names& viewpoints) {
+    const TapWalk* row = viewpoints.empty() ? nullptr : firstStepToward(viewpoints);
+    if (!row) return false;
+    answer(*row, Tap{std::string(row->tap), thing(row->tap)});
+    return true;
+}
+
+bool puzzleOneWalkAway() {
+    return std::ranges::any_of(walksHere(), [](const TapWalk* row) {
+        return !row->puzzle.key.empty() && !solved(row->puzzle.key) && wouldAnswer(*row) && markerShown(row->tap);
+    });
 }
 
 bool wouldAnswer(const TapWalk& row) {

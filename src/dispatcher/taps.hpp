@@ -16,6 +16,12 @@ void dispatchTap(RotateCam& player);
 /// Walks where a tap made on the way asked to, once the player stands.
 void replayQueuedTap(RotateCam& player);
 
+/// Sets off toward the nearest of the viewpoints, by a walk from here or the first of two; false where none leads.
+bool walkToward(const Names& viewpoints);
+
+/// Whether a walk from here leads to a puzzle that is still to be solved.
+bool puzzleOneWalkAway();
+
 /// Whether the row would walk, or queue a tap that has a chance to, right now.
 bool wouldAnswer(const TapWalk& row);
 bool wouldAnswer(const TapRule& rule);

@@ -45,3 +45,31 @@ local listen = [[
 checks.equal(perceived(listen), "2\ttrue\t100\ttrue\t3200\ttrue\ttrue\tfalse\tnil\tnil\n")
 local _, unmasked = runs.run("", "launch() " .. listen)
 assert(unmasked:find "^3\ttrue\t100\ttrue\t3200\ttrue\ttrue\tfalse\tdrone\t0", unmasked)
+
+-- The same drone, played again a little and much more softly: 7 dB under the others it is still heard, 13 dB under it
+-- is covered. A small world of its own, so that nothing else sounds.
+local folder = io.popen("mktemp -d"):read()
+local files = {
+  ["scenes.yaml"] = "- {name: Main Menu, file: drones.yaml}",
+  ["sounds/tones.yaml"] = "drone: {seconds: 1, level: -12, loop: true, layers: [{pitch: 100}]}",
+  ["drones.yaml"] = [[
+- {name: Rig, RotateCam: {}, Camera: {main: true}, AudioListener: {}}
+- each: [1, 0.45, 0.22]
+  do: [{at: [0, 0, 10], AudioSource: {clip: drone, loop: true, playOnStart: true, range: 40, volume: $item}}]
+]],
+}
+os.execute("mkdir " .. runs.quoted(folder .. "/sounds"))
+for name, text in pairs(files) do assert(io.open(folder .. "/" .. name, "w")):write(text):close() end
+local script = folder .. "/listen.lua"
+assert(io.open(script, "w")):write [[
+  launch()
+  local levels = {}
+  for _, sound in ipairs(heard()) do levels[#levels + 1] = ("%.0f"):format(sound.level) end
+  print(table.concat(levels, " "))
+]]:close()
+local process = io.popen(("%s --world %s --taps-only %s 2>&1"):format(runs.quoted(arg[-1]), runs.quoted(folder),
+  runs.quoted(script)))
+local levels = process:read "a"
+process:close()
+os.execute("rm -r " .. runs.quoted(folder))
+checks.equal(levels, "-20 -27\n")

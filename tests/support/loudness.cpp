@@ -120,6 +120,20 @@ Loudness measureLoudness(const std::vector<float>& samples, int channels, int ra
     return result;
 }
 
+std::vector<float> throughSmallLoudspeaker(const std::vector<float>& samples, int channels, int rate) {
+    const double k = std::tan(pi * smallLoudspeakerCutoff / rate);
+    const double q = std::numbers::sqrt2 / 2;
+    const double a0 = 1 + k / q + k * k;
+    std::vector<float> result(samples.size());
+    for (std::size_t channel = 0; channel < static_cast<std::size_t>(channels); ++channel) {
+        Biquad highPass{
+            .b0 = 1 / a0, .b1 = -2 / a0, .b2 = 1 / a0, .a1 = 2 * (k * k - 1) / a0, .a2 = (1 - k / q + k * k) / a0};
+        for (std::size_t i = channel; i < samples.size(); i += static_cast<std::size_t>(channels))
+            result[i] = static_cast<float>(highPass(samples[i]));
+    }
+    return result;
+}
+
 const std::vector<double>& bandCentres() {
     static const std::vector<double> centres = [] {
         std::vector<double> result;

@@ -14,6 +14,13 @@ struct Loudness {
 /// Samples of `channels` channels in turn, every channel weighted alike.
 Loudness measureLoudness(const std::vector<float>& samples, int channels, int rate);
 
+/// Where a phone's own loudspeaker gives out, in hertz.
+inline constexpr double smallLoudspeakerCutoff = 300;
+
+/// As such a loudspeaker plays it: a Butterworth high-pass of the second order at that cutoff, on samples of `channels`
+/// channels in turn.
+std::vector<float> throughSmallLoudspeaker(const std::vector<float>& samples, int channels, int rate);
+
 /// The centres of the third-octave bands that `bandLevels` gives, from 100 Hz to 10 kHz.
 const std::vector<double>& bandCentres();
 

@@ -30,7 +30,17 @@ constexpr double mixTarget = -24;  ///< LUFS, integrated, for any place of the g
 constexpr double withinTarget = 3;
 /// How far above the bed, in LU, the loudest 0.4 s of a loud event may reach: enough to startle, not to hurt.
 constexpr struct { double least, most; } loudEvents{6, 10};
+/// How much quieter, in LU, any moment may come out of a phone's own loudspeaker, which plays little below 300 Hz.
+constexpr double smallLoudspeakerLoss = 6;
+/// How far above the room, in LU, the loudest 0.4 s of a cue at a puzzle stands, as each speaker's does.
+constexpr double cueAboveTheRoom = 6;
 constexpr int framesPerStep = sampleRate / 60;
+
+/// A moment as a player hears it through headphones, and through a phone's own loudspeaker.
+struct Heard {
+    Loudness full;
+    Loudness small;
+};
 
 class Mix : public RealGame {
 protected:
@@ -91,12 +101,16 @@ protected:
         return sound;
     }
 
-    Loudness listen(const std::string& moment, double seconds) { return meter(moment, record(seconds)); }
+    Heard listen(const std::string& moment, double seconds) { return meter(moment, record(seconds)); }
 
-    static Loudness meter(const std::string& moment, const std::vector<float>& sound) {
-        const Loudness loudness = measureLoudness(sound, 2, sampleRate);
-        std::cout << moment << ": " << loudness.integrated << " LUFS, loudest 0.4 s " << loudness.momentary << "\n";
-        return loudness;
+    static Heard meter(const std::string& moment, const std::vector<float>& sound) {
+        const Heard heard{measureLoudness(sound, 2, sampleRate),
+                          measureLoudness(throughSmallLoudspeaker(sound, 2, sampleRate), 2, sampleRate)};
+        std::cout << moment << ": " << heard.full.integrated << " LUFS, loudest 0.4 s " << heard.full.momentary
+                  << "; through a phone's loudspeaker " << heard.small.integrated << ", loudest "
+                  << heard.small.momentary << "\n";
+        EXPECT_LE(heard.full.integrated - heard.small.integrated, smallLoudspeakerLoss) << moment;
+        return heard;
     }
 
     /// Where the thing is drawn, or nothing while it is out of view.
@@ -203,14 +217,15 @@ TEST_P(Places, SitNearTheTarget) {
         place.arrive();
         record(2.5);
     }
-    EXPECT_NEAR(listen(place.moment, place.seconds).integrated, mixTarget, withinTarget);
+    EXPECT_NEAR(listen(place.moment, place.seconds).full.integrated, mixTarget, withinTarget);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mix, Places, testing::ValuesIn(places),
                          [](const auto& place) { return std::to_string(place.index); });
 
-// From the save machine back to the cabin, and over to the console, where the music steps back; then a whole series
-// of the speakers, answered right.
+// From the save machine back to the cabin, and over to the console, where the music steps back; then a wrong answer,
+// whose cue stands out of the room as the speakers' do and in a band that the room leaves free, and a whole series of
+// the speakers, answered right.
 TEST_F(Mix, TheSpeakersAreHeardOverTheRoomAtTheirConsole) {
     enter("FirstDungeon", "ControlRoomSave");
     record(3);
@@ -220,21 +235,48 @@ TEST_F(Mix, TheSpeakersAreHeardOverTheRoomAtTheirConsole) {
         ASSERT_EQ(rig().lastCollider, way);
     }
     go("T_ControlRoomSoundMaze");
-    const Loudness room = listen("the room at the speakers' console", 10);
+    // A wrong answer's buzz goes on its source only as it plays, and is long enough to be made aside: it is made now,
+    // as the room's own sounds were.
+    named<AudioClip>("speakerFailure").waveform()->samples();
+    const std::vector<float> roomSound = record(10);
+    const Loudness room = meter("the room at the speakers' console", roomSound).full;
     EXPECT_NEAR(room.integrated, mixTarget, withinTarget);
 
     SoundMaze& maze = instance<SoundMaze>();
+    const char* answers[] = {"SoundMazeMidButton", "SoundMazeLeftButton", "SoundMazeRightButton"};
+    tap("SoundMazePlayButton");
+    const Loudness cue = meter("a speaker's cue", record(1.5)).full;
+    tap(answers[maze.correctSpeaker % 3]);
+    const std::vector<float> wrongSound = record(1.5);
+    const Loudness wrong = meter("a wrong answer", wrongSound).full;
+    std::cout << "a speaker's cue stands " << cue.momentary - room.integrated << " LU above the room, a wrong answer "
+              << wrong.momentary - room.integrated << "\n";
+    EXPECT_GE(wrong.momentary - room.integrated, cueAboveTheRoom);
+    ASSERT_FALSE(maze.playing);
+    const auto left = [](const std::vector<float>& sound) {
+        std::vector<float> channel;
+        for (std::size_t i = 0; i < sound.size(); i += 2) channel.push_back(sound[i]);
+        return bandLevels(channel, sampleRate);
+    };
+    const std::vector<double> wrongBands = left(wrongSound);
+    const std::vector<double> roomBands = left(roomSound);
+    const auto strongest = std::ranges::max_element(wrongBands) - wrongBands.begin();
+    std::cout << "a wrong answer is strongest at " << bandCentres()[strongest] << " Hz, "
+              << wrongBands[strongest] - roomBands[strongest] << " dB above the room there, where the room is "
+              << std::ranges::max(roomBands) - roomBands[strongest] << " dB below its own strongest band\n";
+    EXPECT_GE(wrongBands[strongest] - roomBands[strongest], 10);
+    EXPECT_GE(std::ranges::max(roomBands) - roomBands[strongest], 10)
+        << "the wrong answer is strongest where the room is";
+
     tap("SoundMazePlayButton");
     std::vector<float> series = record(1.5);
-    const char* answers[] = {"SoundMazeMidButton", "SoundMazeLeftButton", "SoundMazeRightButton"};
     while (!maze.completed && maze.playing) {
         tap(answers[maze.correctSpeaker - 1]);
         const std::vector<float> more = record(2);
         series.insert(series.end(), more.begin(), more.end());
     }
     EXPECT_TRUE(maze.completed);
-    const Loudness speakers = meter("the speakers", series);
-    EXPECT_NEAR(speakers.integrated, mixTarget, withinTarget);
+    EXPECT_NEAR(meter("the speakers", series).full.integrated, mixTarget, withinTarget);
 }
 
 // As the playthrough has it: the sixth diamond stops the music, and the explosion follows the seventh.
@@ -251,7 +293,7 @@ TEST_F(Mix, TheExplosionStandsOutOfTheBedWithinItsRange) {
     record(1);
     back();
     go("T_DIAMONDMACHINE");
-    EXPECT_NEAR(listen("the diamond machine, with the music", 6).integrated, mixTarget, withinTarget);
+    EXPECT_NEAR(listen("the diamond machine, with the music", 6).full.integrated, mixTarget, withinTarget);
 
     tap("Inventory1Button");
     tap("RP_DiamondToDIAMONDMACHINE");
@@ -259,8 +301,8 @@ TEST_F(Mix, TheExplosionStandsOutOfTheBedWithinItsRange) {
     const ExplosionActivation& machine = instance<ExplosionActivation>();
     ASSERT_TRUE(machine.lastPhase);
     record(3);
-    const Loudness bed = listen("the diamond machine, the music stopped", 10);
-    EXPECT_NEAR(bed.integrated, mixTarget, withinTarget);
+    const Heard bed = listen("the diamond machine, the music stopped", 10);
+    EXPECT_NEAR(bed.full.integrated, mixTarget, withinTarget);
 
     tap("HintButton");
     record(1.5);
@@ -270,11 +312,13 @@ TEST_F(Mix, TheExplosionStandsOutOfTheBedWithinItsRange) {
     ASSERT_TRUE(machine.gameCompleted);
     const std::vector<float> more = record(11);
     sound.insert(sound.end(), more.begin(), more.end());
-    const Loudness blast = meter("the explosion", sound);
-    std::cout << blast.momentary - bed.integrated << " LU above the bed\n";
-    EXPECT_GE(blast.momentary - bed.integrated, loudEvents.least);
-    EXPECT_LE(blast.momentary - bed.integrated, loudEvents.most);
-    EXPECT_LE(blast.momentary - mixTarget, loudEvents.most);
+    const Heard blast = meter("the explosion", sound);
+    std::cout << blast.full.momentary - bed.full.integrated << " LU above the bed, "
+              << blast.small.momentary - bed.small.integrated << " through a phone's loudspeaker\n";
+    EXPECT_GE(blast.full.momentary - bed.full.integrated, loudEvents.least);
+    EXPECT_LE(blast.full.momentary - bed.full.integrated, loudEvents.most);
+    EXPECT_LE(blast.small.momentary - bed.small.integrated, loudEvents.most);
+    EXPECT_LE(blast.full.momentary - mixTarget, loudEvents.most);
 }
 
 // The second blast has a source of its own and leaves the first one ringing.

@@ -23,7 +23,7 @@ long counted(const std::string& name) {
     return std::regex_search(all, found, std::regex("\\b" + name + " = (\\d+)")) ? std::stol(found[1]) : -1;
 }
 
-// A quick solution that lacks its entry or its targets is no fault in play: the drone just shows no signal.
+// A quick solution that lacks its entry or its targets is no fault in play: the drone just offers none.
 TEST_F(RealGame, HasEveryQuickSolutionInOneScene) {
     std::multiset<std::string_view> entered;
     for (int index = 0; index < sceneCount; ++index) {

@@ -213,7 +213,7 @@ const std::vector<Group>& groups() {
          -19,
          {"success", "failure", "chime1", "chime2", "chime3", "chime4", "chime5", "chime6", "chime7", "chime8",
           "minigameActivation", "minigameDeactivation", "timeIsOverAC", "callBell", "shimmer", "generatorPulse",
-          "speakerPips", "speakerPipsSlow"}},
+          "speakerPips", "speakerPipsSlow", "speakerFailure"}},
         {"steps",
          Measure::Walk,
          -34,

@@ -1,5 +1,7 @@
 // Holds the areas' rows against the scenes that they name.
+#include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "dispatcher/taps.hpp"
 #include "game_fixture.hpp"
@@ -49,6 +51,81 @@ TEST_P(EveryScene, HasWhatItsWalksName) {
         for (const BackWalk& row : area->backWalks) {
             if (row.walks()) checkWalk(row.walk);
             EXPECT_TRUE(row.marker.empty() || findNamed(row.marker)) << row.marker;
+        }
+    }
+}
+
+bool sameLimits(const Limits& one, const Limits& other) {
+    return one.min == other.min && one.max == other.max && one.preset == other.preset;
+}
+
+// A way back is a walk of its own: where the view turns at its destination it must turn there again, and within the
+// limits of that place, its own or those that the walk out of it left alone.
+TEST_P(EveryScene, EveryWayBackToAViewThatTurnsLetsItTurn) {
+    std::multimap<std::string, const TapWalk*> toward;
+    for (const Area* area : areasHere()) {
+        for (const TapWalk& row : area->walks) toward.emplace(row.walk.to, &row);
+    }
+    const auto walksTo = [&](const std::string& viewpoint) {
+        const auto [first, last] = toward.equal_range(viewpoint);
+        return std::ranges::subrange(first, last) | std::views::values;
+    };
+    for (const Area* area : areasHere()) {
+        for (const BackWalk& row : area->backWalks) {
+            const Walk& back = row.walk;
+            const auto turns = [](const TapWalk* there) { return (there->walk.flags & Rotate) != 0; };
+            if (!row.walks() || std::ranges::none_of(walksTo(back.to), turns)) continue;
+            const std::string left(*row.from.begin());
+            SCOPED_TRACE("the way back from " + left + " to " + back.to);
+            EXPECT_TRUE(back.flags & Rotate);
+            if (back.limits.preset != Limits::unchanged) continue;
+            // What the view was left with on the way out, if that walk left it alone, or set it as on arrival.
+            const auto keepsThem = [&](const TapWalk* out) {
+                return out->walk.limits.preset == Limits::unchanged ||
+                       std::ranges::any_of(walksTo(back.to), [&](const TapWalk* in) {
+                           return sameLimits(in->walk.limits, out->walk.limits);
+                       });
+            };
+            EXPECT_TRUE(std::ranges::any_of(
+                walksTo(left), [&](const TapWalk* out) { return out->from.anyOr(back.to) && keepsThem(out); }))
+                << "it keeps the limits of " << left;
+        }
+    }
+}
+
+/// Whether a walk to the viewpoint, with nothing at hand before it, puts that puzzle at hand.
+bool offeredAt(const std::string& viewpoint, std::string_view key) {
+    for (const Area* area : areasHere()) {
+        for (const TapWalk& row : area->walks) {
+            if (row.walk.to != viewpoint) continue;
+            setPuzzle(noPuzzle);
+            if (!row.puzzle.key.empty()) offerPuzzle(row.puzzle.key, row.puzzle.help);
+            runIfAny(row.first);
+            if (hints().currentMaze == key) return true;
+        }
+    }
+    return false;
+}
+
+// Whatever way back the player leaves a puzzle by, the drone no longer offers it, unless that way leads to another
+// view of the same puzzle.
+TEST_P(EveryScene, EveryWayBackFromAPuzzleLeavesIt) {
+    for (const Area* area : areasHere()) {
+        for (const TapWalk& puzzle : area->walks) {
+            const std::string_view key = puzzle.puzzle.key;
+            if (key.empty()) continue;
+            for (const Area* other : areasHere()) {
+                for (const BackWalk& row : other->backWalks) {
+                    if (!row.from.has(puzzle.walk.to)) continue;
+                    SCOPED_TRACE(std::string(key) + ", left from " + puzzle.walk.to + " to " + row.walk.to);
+                    setPuzzle(key);
+                    runIfAny(row.first);
+                    runIfAny(row.then);
+                    if (hints().currentMaze == key) {
+                        EXPECT_TRUE(row.walks() && offeredAt(row.walk.to, key));
+                    }
+                }
+            }
         }
     }
 }

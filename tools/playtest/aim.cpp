@@ -83,8 +83,9 @@ Aim aimAtControl(const Object& control) {
     return {Aim::Untouchable, "takes no touches"};
 }
 
-const Object* interfaceAt(Vec2 point) {
+const Object* interfaceAt(Vec2 point, const std::vector<Panel>& panels) {
     if (const Object* control = controlAt(point)) return control;
+    if (const Object* panel = panelAt(point, panels)) return panel;
     const std::optional<RayHit> hit = pointerHit(point);
     return hit && hit->object->name == blockerName ? hit->object : nullptr;
 }
@@ -123,9 +124,11 @@ bool drawnAt(const Object& target, const Object* whole, const Ray& ray, double d
 Aim searchArea(const Object& target, const ScreenRect& area, const Camera& camera, LayerMask layers, bool onlyDrawn) {
     Obstacles covers;
     bool underInterface = false;
+    // The panels hide the world; what lies on the interface is drawn among them.
+    const std::vector<Panel> shown = canvasOf(target) ? std::vector<Panel>{} : panels();
     const std::vector<Vec2> points = safestPoints(area, [&](Vec2 point) {
         const std::optional<RayHit> hit = raycast(camera.rayThrough(point), layers);
-        const Object* interface = hit && target.name != blockerName ? interfaceAt(point) : nullptr;
+        const Object* interface = hit && target.name != blockerName ? interfaceAt(point, shown) : nullptr;
         underInterface = underInterface || interface;
         if (interface) return covers.add(interface);
         return hit && (hit->object == &target || covers.add(hit->object));

@@ -11,10 +11,12 @@
 #include "lua_values.hpp"
 #include "numbers.hpp"
 #include "paths.hpp"
+#include "platform/loading/tally.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services/reported.hpp"
 #include "platform/storage/photo_folder.hpp"
 #include "platform/ui/input.hpp"
+#include "readable.hpp"
 #include "rig.hpp"
 #include "senses.hpp"
 #include "session.hpp"
@@ -24,14 +26,31 @@ namespace quendral {
 namespace {
 
 constexpr int inventorySlots = 5;
+/// In game seconds: longer than any walk, ride or cut-scene, and still played through in well under a minute.
+constexpr double longestWait = 3600;
 
 std::string text(lua_State* lua, int index) { return luaL_checkstring(lua, index); }
 Vec2 pair(lua_State* lua, int index) { return {luaL_checknumber(lua, index), luaL_checknumber(lua, index + 1)}; }
 Value listOf(const std::vector<std::string>& texts) { return Value::List(texts.begin(), texts.end()); }
 
+/// The name of something in the scene, which is no longer than the world lets a name be.
+std::string name(lua_State* lua, int index) {
+    std::string named = text(lua, index);
+    if (named.empty()) fail("an empty name names nothing");
+    if (named.size() > longestName) fail("a name is longer than {} bytes", longestName);
+    return named;
+}
+
+/// How long to wait or hold: a number of game seconds up to `longestWait`.
+double seconds(lua_State* lua, int index) {
+    const double time = luaL_checknumber(lua, index);
+    if (!(time >= 0 && time <= longestWait)) fail("a time is from 0 to {} game seconds, not {}", longestWait, time);
+    return time;
+}
+
 /// Where to touch what the first argument names.
 Vec2 target(Session& session, lua_State* lua) {
-    return lua_isnil(lua, 1) ? input().screenSize() / 2.0 : reach(session, text(lua, 1));
+    return lua_isnil(lua, 1) ? input().screenSize() / 2.0 : reach(session, name(lua, 1));
 }
 
 Value tapNamed(Session& session, const std::string& name) {
@@ -55,20 +74,20 @@ Value launch(Session& session, lua_State* lua) {
 }
 
 Value hold(Session& session, lua_State* lua) {
-    const double seconds = luaL_checknumber(lua, 2);
-    stroke(session, target(session, lua), {}, seconds);
+    const double held = seconds(lua, 2);
+    stroke(session, target(session, lua), {}, held);
     return {};
 }
 
 Value drag(Session& session, lua_State* lua) {
     const Vec2 offset = pair(lua, 2);
-    const double seconds = luaL_optnumber(lua, 4, 0);
-    stroke(session, target(session, lua), offset, seconds);
+    const double held = lua_isnoneornil(lua, 4) ? 0 : seconds(lua, 4);
+    stroke(session, target(session, lua), offset, held);
     return {};
 }
 
 Value choose(Session& session, lua_State* lua) {
-    const std::string item = text(lua, 1);
+    const std::string item = name(lua, 1);
     Value::List cells;
     for (int slot = 1; slot <= inventorySlots; ++slot) {
         const Value& cell = cells.emplace_back(gameField("SaveManager", fmt::format("CellItem{}", slot)));
@@ -81,7 +100,7 @@ Value choose(Session& session, lua_State* lua) {
 
 Value waitUntil(Session& session, lua_State* lua) {
     luaL_checktype(lua, 1, LUA_TFUNCTION);
-    const double seconds = luaL_checknumber(lua, 2);
+    const double longest = seconds(lua, 2);
     const auto holds = [lua] {
         lua_pushvalue(lua, 1);
         lua_call(lua, 0, 1);
@@ -89,9 +108,35 @@ Value waitUntil(Session& session, lua_State* lua) {
         lua_pop(lua, 1);
         return result;
     };
-    if (session.waitUntil(holds, seconds)) return {};
+    if (session.waitUntil(holds, longest)) return {};
     if (!session.running()) fail("the game has quit");
-    fail("timed out after {} s", seconds);
+    fail("timed out after {} s", longest);
+}
+
+/// Under --taps-only it reads the stated paths alone, and anything else fails as a name that nothing has does, so
+/// that nothing tells the listed from the rest but the list.
+Value get(Session& session, lua_State* lua) {
+    const std::string path = text(lua, 1);
+    if (!session.options().tapsOnly) return getPath(path);
+    try {
+        if (readableAsPlayer(path)) return getPath(path);
+        const std::optional<std::string_view> words = readableWhileShown(path);
+        if (words && wordsOnScreen(std::string(*words))) return getPath(path);
+    } catch (const std::runtime_error&) {
+    }
+    fail("{}: not found", excerpt(path));
+}
+
+Value stored(Session& session, lua_State* lua) {
+    const std::string key = text(lua, 1);
+    if (session.options().tapsOnly && !storedAsPlayer(key)) return {};
+    return session.progress().show(key);
+}
+
+Value storedKeys(Session& session, lua_State* /*lua*/) {
+    std::vector<std::string> keys = session.progress().keys();
+    if (session.options().tapsOnly) std::erase_if(keys, [](const std::string& key) { return !storedAsPlayer(key); });
+    return listOf(keys);
 }
 
 Value storeKey(Session& session, lua_State* lua) {
@@ -126,9 +171,9 @@ template <auto Action> Value act(Session& session, lua_State* lua) {
 }
 
 void touch(Session& session, lua_State* lua) { rawTouch(session, text(lua, 1), pair(lua, 2)); }
-void wait(Session& session, lua_State* lua) { session.wait(luaL_checknumber(lua, 1)); }
+void wait(Session& session, lua_State* lua) { session.wait(seconds(lua, 1)); }
 void settle(Session& session, lua_State* /*lua*/) { session.settle(); }
-void shot(Session& /*session*/, lua_State* lua) { saveScreen(text(lua, 1)); }
+void shot(Session& session, lua_State* lua) { saveScreen(text(lua, 1), session.options()); }
 void set(Session& /*session*/, lua_State* lua) { setPath(text(lua, 1), toValue(lua, 2)); }
 void loadScene(Session& session, lua_State* lua) { session.loadScene(text(lua, 1)); }
 
@@ -137,7 +182,7 @@ constexpr unsigned arranges = Command::Arranges;
 
 constexpr Command table[]{
     {"launch", 0, launch},
-    {"tap", needsGame, [](Session& session, lua_State* lua) { return tapNamed(session, text(lua, 1)); }},
+    {"tap", needsGame, [](Session& session, lua_State* lua) { return tapNamed(session, name(lua, 1)); }},
     {"hold", needsGame, hold},
     {"drag", needsGame, drag},
     {"back", needsGame, [](Session& session, lua_State*) { return tapNamed(session, "BackButton"); }},
@@ -147,9 +192,9 @@ constexpr Command table[]{
     {"settle", needsGame, act<settle>},
     {"wait_until", needsGame, waitUntil},
 
-    {"get", needsGame, [](Session&, lua_State* lua) { return getPath(text(lua, 1)); }},
-    {"stored", 0, [](Session& session, lua_State* lua) { return session.progress().show(text(lua, 1)); }},
-    {"stored_keys", 0, [](Session& session, lua_State*) { return listOf(session.progress().keys()); }},
+    {"get", needsGame, get},
+    {"stored", 0, stored},
+    {"stored_keys", 0, storedKeys},
     {"scene", needsGame, [](Session&, lua_State*) { return Value(scene().name()); }},
     {"running", 0, [](Session& session, lua_State*) { return Value(session.running()); }},
     {"tappable", needsGame,
@@ -165,7 +210,10 @@ constexpr Command table[]{
          return heard(session.hearing(), session.frames(), session.options().tapsOnly);
      }},
     {"seen", needsGame,
-     [](Session& session, lua_State* lua) { return seen(text(lua, 1), session.options().tapsOnly); }},
+     [](Session& session, lua_State* lua) {
+         const auto spot = lua_isnoneornil(lua, 2) ? std::nullopt : std::optional<Vec2>(pair(lua, 2));
+         return seen(name(lua, 1), session.options().tapsOnly, spot);
+     }},
 
     {"set", needsGame | arranges, act<set>},
     {"store", arranges, storeKey},

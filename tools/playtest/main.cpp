@@ -1,10 +1,15 @@
 // playtest: plays the game from a Lua script, without a display and as fast as it can.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 
+#include <fmt/core.h>
+
 #include "platform/host/heap.hpp"
 #include "platform/loading/project.hpp"
+#include "platform/scene/value.hpp"
 #include "platform/storage/temporary_folder.hpp"
 #include "script.hpp"
 #include "session.hpp"
@@ -19,7 +24,14 @@ void describeOptions(CLI::App& app, PlaytestOptions& options) {
     app.add_option("--data", options.dataFolder, "The data folder; by default a fresh temporary one")
         ->check(CLI::Validator(named, ""));
     app.add_option("--world", options.worldFolder, "The world folder")->check(CLI::Validator(named, ""));
-    app.add_option("--seed", options.seed, "Seeds the game's random numbers");
+    // A sign, a fraction or a number too large for a seed would otherwise be wrapped or cut without a word.
+    const auto whole = [](std::string& seed) {
+        unsigned long number = 0;
+        const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), number);
+        if (error == std::errc{} && end == seed.data() + seed.size()) return std::string{};
+        return fmt::format("a seed is a whole number from 0 to {}, not \"{}\"", ULONG_MAX, excerpt(seed));
+    };
+    app.add_option("--seed", options.seed, "Seeds the game's random numbers")->check(CLI::Validator(whole, "N"));
     app.add_flag("--taps-only", options.tapsOnly, "Leaves out the commands that arrange things");
     app.add_option("--shots", options.shotsFolder, "Writes a picture here at each first arrival at a viewpoint");
     app.add_flag("--timing", options.timing, "Ends with how long things took");

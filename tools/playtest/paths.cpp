@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "failure.hpp"
+#include "platform/loading/tally.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/scene/scene.hpp"
 #include "rig.hpp"
@@ -124,17 +125,32 @@ Place root(const std::string& name) {
     fail("the scene has {} of {}{}", all.size(), name, all.empty() ? "" : "; give a path to one");
 }
 
+/// Step by step from the first name, each step within what the steps before led to.
 Place follow(const std::string& path) {
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos) return root(path);
-    const std::string before = path.substr(0, dot);
-    const std::string name = path.substr(dot + 1);
-    // A static needs no instance.
-    if (Found shared = placeOf(StaticField::find(before, name), nullptr)) return *shared;
-    const Place owner = follow(before);
-    if (Found place = within(owner, name)) return *place;
-    if (owner.value.is(Value::Kind::Reference) && !owner.value.reference()) fail("{} is empty", before);
-    fail("{} has no \"{}\"", before, name);
+    // Each step is a name, and the whole no longer than the world lets a name be.
+    if (path.size() > longestName) fail("a path is longer than {} bytes", longestName);
+    const std::size_t firstDot = path.find('.');
+    const std::string first = path.substr(0, firstDot);
+    std::optional<Place> place;
+    for (std::size_t dot = firstDot; dot != std::string::npos;) {
+        const std::size_t next = path.find('.', dot + 1);
+        const std::string before = path.substr(0, dot);
+        const std::string name = path.substr(dot + 1, next - dot - 1);
+        dot = next;
+        // A static needs no instance.
+        if (Found shared = placeOf(StaticField::find(before, name), nullptr)) {
+            place = *shared;
+            continue;
+        }
+        const Place owner = place ? *place : root(first);
+        Found found = within(owner, name);
+        if (!found) {
+            if (owner.value.is(Value::Kind::Reference) && !owner.value.reference()) fail("{} is empty", before);
+            fail("{} has no \"{}\"", before, name);
+        }
+        place = std::move(*found);
+    }
+    return place ? *place : root(first);
 }
 
 std::vector<Component*> componentsAt(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/ui/image.hpp"
 #include "platform/ui/input.hpp"
 
 namespace quendral {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int gridSize = 11;  // Odd, so that the middle is on it.
 constexpr double nearestDepth = 0.01;
+/// An image of the interface at least this opaque shows more of itself than of what lies behind it.
+constexpr double panelOpacity = 0.5;
 
 /// A box around the volume; for a sphere, the square that it shows to the eye.
 Volume outline(Volume volume, const Object& eye) {
@@ -54,6 +57,26 @@ std::optional<ScreenRect> cutToScreen(const ScreenRect& area) {
     const ScreenRect cut{glm::max(area.low, Vec2{0}), glm::min(area.high, input().screenSize())};
     if (cut.low.x >= cut.high.x || cut.low.y >= cut.high.y) return {};
     return cut;
+}
+
+bool Panel::covers(Vec2 point) const {
+    if (glm::any(glm::lessThan(point, area.low)) || glm::any(glm::greaterThan(point, area.high))) return false;
+    const Vec2 half = (area.high - area.low) / 2.0;
+    return !round || glm::length((point - area.low - half) / half) <= 1;
+}
+
+std::vector<Panel> panels() {
+    std::vector<Panel> found;
+    for (const Image* image : Image::roster()) {
+        if (image->tint().a < panelOpacity) continue;
+        if (const auto area = screenRectOf(image->object())) found.push_back({&image->object(), *area, image->circle});
+    }
+    return found;
+}
+
+const Object* panelAt(Vec2 point, const std::vector<Panel>& panels) {
+    const auto panel = std::ranges::find_if(panels, [point](const Panel& each) { return each.covers(point); });
+    return panel == panels.end() ? nullptr : panel->object;
 }
 
 std::vector<Vec2> safestPoints(const ScreenRect& area, const std::function<bool(Vec2)>& passes) {

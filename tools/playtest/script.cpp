@@ -176,6 +176,15 @@ int searchText(lua_State* lua) {
     return 1;
 }
 
+/// `math.randomseed` with a seed alone: without one it takes the time.
+int seedGiven(lua_State* lua) {
+    if (lua_isnoneornil(lua, 1)) return luaL_error(lua, "math.randomseed needs a seed, since it would take the time");
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
 void removeFields(lua_State* lua, const char* table, std::initializer_list<const char*> names) {
     lua_getglobal(lua, table);
     for (const char* name : names) {
@@ -193,7 +202,7 @@ std::string moduleFolders(const std::string& script) {
 
 /// Under --taps-only a script reaches the game only through the commands: no files, no processes, no C modules and
 /// no debug library, while `require` still finds the scripts' own modules.
-void openSafeLibraries(lua_State* lua, const std::string& script) {
+void openSafeLibraries(lua_State* lua, const std::string& script, unsigned long seed) {
     static constexpr std::pair<const char*, lua_CFunction> libraries[] = {
         {LUA_GNAME, luaopen_base},       {LUA_LOADLIBNAME, luaopen_package}, {LUA_COLIBNAME, luaopen_coroutine},
         {LUA_TABLIBNAME, luaopen_table}, {LUA_OSLIBNAME, luaopen_os},        {LUA_STRLIBNAME, luaopen_string},
@@ -204,7 +213,9 @@ void openSafeLibraries(lua_State* lua, const std::string& script) {
         lua_pop(lua, 1);
     }
     removeFields(lua, LUA_GNAME, {"dofile", "loadfile"});
-    removeFields(lua, LUA_OSLIBNAME, {"execute", "exit", "getenv", "remove", "rename", "setlocale", "tmpname"});
+    // Nor a clock: how long a look or a touch took would tell a hidden thing from one that is not there.
+    removeFields(lua, LUA_OSLIBNAME,
+                 {"clock", "date", "execute", "exit", "getenv", "remove", "rename", "setlocale", "time", "tmpname"});
     removeFields(lua, LUA_STRLIBNAME, {"dump"});
     removeFields(lua, LUA_LOADLIBNAME, {"loadlib", "cpath", "searchpath"});
 
@@ -212,6 +223,16 @@ void openSafeLibraries(lua_State* lua, const std::string& script) {
     lua_getfield(lua, -1, "load");
     lua_pushcclosure(lua, loadText, 1);
     lua_setfield(lua, -2, "load");
+    lua_pop(lua, 1);
+
+    // Random numbers that begin from the clock, or from a seed taken from it, would tell the time too.
+    lua_getglobal(lua, LUA_MATHLIBNAME);
+    lua_getfield(lua, -1, "randomseed");
+    lua_pushinteger(lua, static_cast<lua_Integer>(seed));
+    lua_call(lua, 1, 0);
+    lua_getfield(lua, -1, "randomseed");
+    lua_pushcclosure(lua, seedGiven, 1);
+    lua_setfield(lua, -2, "randomseed");
     lua_pop(lua, 1);
 
     // The searcher of preloaded modules stays; that of Lua files gives way to one of text in the scripts' folders
@@ -255,7 +276,7 @@ std::optional<std::string> runScript(Session& session) {
     *static_cast<Script**>(lua_getextraspace(lua)) = &script;
     lua_setwarnf(lua, takeWarning, &script);
     if (options.tapsOnly) {
-        openSafeLibraries(lua, options.script);
+        openSafeLibraries(lua, options.script, options.seed);
     } else {
         luaL_openlibs(lua);
     }

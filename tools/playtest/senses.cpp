@@ -15,10 +15,12 @@
 #include "platform/host/loudspeaker.hpp"
 #include "platform/scene/camera.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/ui/text.hpp"
 #include "rig.hpp"
+#include "screen_area.hpp"
 
 namespace quendral {
 
@@ -34,6 +36,7 @@ constexpr double weakBand = 30;
 constexpr int pauseFrames = 30;
 constexpr int pictureWidth = 270;
 constexpr int unnoticedChange = 3;  ///< Of 255, in any channel.
+constexpr double spotRadius = 12;   ///< Screen pixels about a point that the eye rests on.
 
 double decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
 
@@ -107,12 +110,18 @@ bool isCovered(const Sound& sound, const std::vector<Sound>& sounds) {
     return true;
 }
 
-/// The pixels in which two pictures differ.
+/// The pixels in which two pictures of the screen differ, but for those under a panel of the interface: what shows
+/// faintly through a menu is not seen, as it cannot be touched.
 struct Region {
-    Region(const Bitmap& with, const Bitmap& without) {
+    Region(const Bitmap& with, const Bitmap& without, const std::vector<Panel>& panels,
+           const std::optional<Vec2>& spot = std::nullopt) {
+        const Vec2 scale = input().screenSize() / Vec2{with.width, with.height};
         for (int y = 0; y < with.height; ++y) {
             for (int x = 0; x < with.width; ++x) {
                 if (!differs(with.at(x, y), without.at(x, y))) continue;
+                const Vec2 point = Vec2{x + 0.5, with.height - y - 0.5} * scale;
+                if (panelAt(point, panels)) continue;
+                if (spot && glm::length(point - *spot) > spotRadius) continue;
                 ++count;
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -190,7 +199,7 @@ Value heard(Hearing& hearing, int frame, bool asHeard) {
     return list;
 }
 
-Value seen(const std::string& name, bool missingIsUnseen) {
+Value seen(const std::string& name, bool missingIsUnseen, const std::optional<Vec2>& spot) {
     std::vector<const Object*> objects;
     bool named = false;
     for (const Object* object : everyObject()) {
@@ -211,7 +220,10 @@ Value seen(const std::string& name, bool missingIsUnseen) {
     const Vec2 screen = input().screenSize();
     const int height = static_cast<int>(std::lround(pictureWidth * screen.y / screen.x));
     const Bitmap with = captureScreen(pictureWidth, height);
-    const Region whole(with, pictureWithout(objects, pictureWidth, height));
+    // The panels hide the world; what lies on the interface is drawn among them.
+    const bool onInterface = std::ranges::any_of(objects, [](const Object* object) { return canvasOf(*object); });
+    const std::vector<Panel> shown = onInterface ? std::vector<Panel>{} : panels();
+    const Region whole(with, pictureWithout(objects, pictureWidth, height), shown, spot);
     if (whole.count == 0) return {};
 
     const double scale = screen.x / pictureWidth;
@@ -221,12 +233,26 @@ Value seen(const std::string& name, bool missingIsUnseen) {
     if (objects.size() > 1) {
         Value::List parts;
         for (const Object* object : objects) {
-            const Region part(with, pictureWithout({object}, pictureWidth, height));
+            const Region part(with, pictureWithout({object}, pictureWidth, height), shown, spot);
             if (part.count > 0) parts.emplace_back(part.describe(scale, screen.y));
         }
         found.emplace_back("parts", parts);
     }
     return found;
+}
+
+bool wordsOnScreen(const std::string& name) {
+    const Object* object = scene().lookUp(name);
+    const Text* words = object ? object->find<Text>() : nullptr;
+    Canvas* canvas = object ? canvasOf(*object) : nullptr;
+    if (!words || !words->running() || words->text.empty() || !canvas || !canvas->shown()) return false;
+    canvas->place();
+    ScreenRect box{Vec2{HUGE_VAL}, Vec2{-HUGE_VAL}};
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+        const Vec2 pixel{canvas->camera->toScreen(object->toWorld({corner * words->size / 2.0, 0}))};
+        box = {glm::min(box.low, pixel), glm::max(box.high, pixel)};
+    }
+    return cutToScreen(box).has_value();
 }
 
 }  // namespace quendral

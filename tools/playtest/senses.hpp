@@ -2,8 +2,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
+#include "platform/scene/math.hpp"
 #include "platform/scene/value.hpp"
 
 namespace quendral {
@@ -24,7 +26,11 @@ Value heard(Hearing& hearing, int frame, bool asHeard);
 /// What is drawn now of the objects of that name, or else of that id, and what they hold, or nothing if no pixel of it
 /// shows: {x=, y=, width=, height=, pixels=, color={r, g, b}} in screen pixels, y up, the colour as drawn from 0 to 1.
 /// Where several objects have the name, `parts` holds the same but the colour for each of them that shows.
-/// A name that nothing has fails, unless `missingIsUnseen`.
-Value seen(const std::string& name, bool missingIsUnseen);
+/// A name that nothing has fails, unless `missingIsUnseen`. Given a `spot` of the screen, it tells only of what is
+/// drawn within a few pixels of it, as of the colour under a pointer.
+Value seen(const std::string& name, bool missingIsUnseen, const std::optional<Vec2>& spot = std::nullopt);
+
+/// Whether the words of the interface's text of that id are shown, on a shown canvas and within the screen.
+bool wordsOnScreen(const std::string& name);
 
 }  // namespace quendral

@@ -22,9 +22,31 @@ constexpr int shotWidth = 540;
 constexpr int shotHeight = 960;
 constexpr int timedFrames = 5;
 
-void save(const std::filesystem::path& path, const Bitmap& picture) {
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    if (const auto reason = writePng(path, picture)) fail("cannot write {}: {}", path.string(), *reason);
+namespace fs = std::filesystem;
+
+void save(const fs::path& path, const Bitmap& picture) {
+    if (const auto reason = writePng(path, picture)) fail("{}", *reason);
+}
+
+/// Under --taps-only a shot goes into the folder given for shots, which a name counts from, and nowhere else.
+fs::path withinShots(const std::string& name, const std::string& shotsFolder) {
+    if (shotsFolder.empty()) fail("no folder for shots was given; start with --shots DIR");
+    fs::create_directories(shotsFolder);
+    const fs::path folder = fs::canonical(shotsFolder);
+    const fs::path path = fs::weakly_canonical(folder / name);
+    const auto [inFolder, inPath] = std::ranges::mismatch(folder, path);
+    if (inFolder != folder.end() || inPath == path.end() || !path.has_filename()) {
+        fail("{} is not a file in the folder for shots, {}", excerpt(name), folder.string());
+    }
+    return path;
+}
+
+fs::path shotFile(const std::string& name, const PlaytestOptions& options) {
+    if (name.empty()) fail("an empty name is no file");
+    const fs::path path = options.tapsOnly ? withinShots(name, options.shotsFolder) : fs::path(name);
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (!fs::is_directory(folder)) fail("cannot write {}: there is no folder {}", excerpt(name), folder.string());
+    return path;
 }
 
 std::string fileWord(std::string text) {
@@ -58,15 +80,18 @@ Bitmap stripOf(const Camera& camera, const std::vector<double>& yaws) {
 
 }  // namespace
 
-void saveScreen(const std::string& path) { save(path, captureScreen(shotWidth, shotHeight)); }
+void saveScreen(const std::string& name, const PlaytestOptions& options) {
+    save(shotFile(name, options), captureScreen(shotWidth, shotHeight));
+}
 
 void ArrivalShots::afterFrame() {
     const std::optional<Place> rest = rests_.afterFrame();
     if (!rest) return;
     const std::string place = fileWord(rest->scene) + "-" + fileWord(rest->viewpoint);
 
+    fs::create_directories(folder_);
     const std::string stem = fmt::format("{}/{:03}-{}", folder_, rests_.count(), place);
-    saveScreen(stem + ".png");
+    save(stem + ".png", captureScreen(shotWidth, shotHeight));
     if (timed_) timeView(place);
 
     const Camera* camera = viewCamera();

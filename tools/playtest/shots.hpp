@@ -4,11 +4,13 @@
 #include <string>
 
 #include "first_rest.hpp"
+#include "options.hpp"
 #include "timing.hpp"
 
 namespace quendral {
 
-void saveScreen(const std::string& path);
+/// Fails where the name leads outside the folder that the options allow.
+void saveScreen(const std::string& name, const PlaytestOptions& options);
 
 class ArrivalShots {
 public:

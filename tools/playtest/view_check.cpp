@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "failure.hpp"
 #include "platform/animation/animator.hpp"
@@ -44,6 +45,8 @@ constexpr int probes = 7;
 /// aimed at it, as the runner's own tap requires, and its writing could not be read.
 constexpr double smallestTappable = 96;
 constexpr double smallestReadable = 100;
+/// Of a marker's glow, the part that hides what lies behind it; its soft rim lets it show through.
+constexpr double innerGlow = 0.6;
 
 /// Something that the player is meant to see or touch, and whether the eye meets it through a point of the screen.
 struct Sight {
@@ -52,8 +55,8 @@ struct Sight {
     Volume volume;
     std::function<bool(const Ray&)> seen;
     std::vector<std::string> writings{};  ///< What is written on it.
-    /// What must not be cut by the edge of the screen where the view comes to rest: a marker's glow, or the letters
-    /// of a sign; nothing for other things.
+    /// What must not be cut by the edge of the screen where the view comes to rest: a marker's glow, the letters
+    /// of a sign, a board's cells or a panel's control; nothing for other things.
     std::optional<Volume> whole{};
     std::string look{};  ///< What it shows, to tell whether a step has changed it.
 };
@@ -205,6 +208,157 @@ bool drawnAt(const Ray& ray, double distance, const Object& object, const Camera
     return isWithin(&hit->renderer->object(), group);
 }
 
+/// The area of a box's largest face.
+double faceArea(const Volume& box) {
+    std::array<double, 3> half{box.halfSize.x, box.halfSize.y, box.halfSize.z};
+    std::ranges::sort(half, std::greater{});
+    return 4 * half[0] * half[1];
+}
+
+/// The point lies within the box's outline, and before or behind its face by no more than the casing's depth.
+bool holds(const Volume& box, const Vec3& point) {
+    int thinnest = 0;
+    for (int axis = 1; axis < 3; ++axis) {
+        if (box.halfSize[axis] < box.halfSize[thinnest]) thinnest = axis;
+    }
+    const Vec3 offset = point - box.center;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double room = box.halfSize[axis] + (axis == thinnest ? casingDepth : 0);
+        if (std::abs(glm::dot(offset, box.axes[axis])) > room) return false;
+    }
+    return true;
+}
+
+/// The box, in the given axes, around all the parts.
+Volume around(const std::vector<Volume>& parts, const std::array<Vec3, 3>& axes) {
+    Vec3 low{std::numeric_limits<double>::max()};
+    Vec3 high{std::numeric_limits<double>::lowest()};
+    for (const Volume& part : parts) {
+        for (const Vec3& corner : part.corners()) {
+            const Vec3 local{glm::dot(corner, axes[0]), glm::dot(corner, axes[1]), glm::dot(corner, axes[2])};
+            low = glm::min(low, local);
+            high = glm::max(high, local);
+        }
+    }
+    const Vec3 middle = (low + high) / 2.0;
+    Volume volume;
+    volume.axes = axes;
+    volume.center = axes[0] * middle.x + axes[1] * middle.y + axes[2] * middle.z;
+    volume.halfSize = (high - low) / 2.0;
+    volume.radius = glm::length(volume.halfSize);
+    return volume;
+}
+
+/// A plate or a board is thin: a casing, or a machine's body, is not.
+bool isFlat(const Volume& box) {
+    std::array<double, 3> half{box.halfSize.x, box.halfSize.y, box.halfSize.z};
+    std::ranges::sort(half);
+    return half[0] <= 0.15 * half[1];
+}
+
+/// The largest running flat shape among the group's own that holds the point.
+const Renderer* plateAt(const Object& group, const Vec3& point, const Object* besides = nullptr) {
+    const Renderer* plate = nullptr;
+    for (const Object* child : group.children()) {
+        const Renderer* shape = child->find<Renderer>();
+        if (!shape || !shape->running() || (besides && isWithin(besides, *child)) || !isFlat(boxOf(*shape))) continue;
+        if (holds(boxOf(*shape), point) && (!plate || faceArea(boxOf(*shape)) > faceArea(boxOf(*plate)))) plate = shape;
+    }
+    return plate;
+}
+
+/// A board: the cells, swatches or symbols set out beside a sign on the plate that holds it, as a sample of colours
+/// under its title. They are read with the sign, so the screen's edge must cut none of them.
+void addBoard(std::vector<Sight>& sights, const Object& writing, const Volume& inked, const Camera& camera) {
+    const Object* group = writing.parent();
+    if (!group || std::ranges::any_of(sights, [&](const Sight& sight) { return sight.object == group; })) return;
+    const Renderer* plate = plateAt(*group, inked.center);
+    if (!plate) return;
+    const Volume face = boxOf(*plate);
+    std::vector<Volume> parts{inked};
+    std::vector<const Renderer*> cells;
+    for (const Object* child : group->children()) {
+        const Renderer* shape = child->find<Renderer>();
+        if (!shape || shape == plate || !shape->running()) continue;
+        const Volume box = boxOf(*shape);
+        if (4 * faceArea(box) > faceArea(face) || !holds(face, box.center)) continue;
+        parts.push_back(box);
+        cells.push_back(shape);
+    }
+    if (cells.size() < 2) return;
+    const Volume board = around(parts, face.axes);
+    const auto onTitle = seenOnPlane(inked, camera);
+    sights.push_back({group,
+                      "the board",
+                      board,
+                      [&camera, cells, onTitle](const Ray& ray) {
+                          return onTitle(ray) || std::ranges::any_of(cells, [&](const Renderer* cell) {
+                                     return seenOn(*cell, camera)(ray);
+                                 });
+                      },
+                      {},
+                      board});
+}
+
+/// Whether a box stands up like a panel, or leans back no further than a desk's top: not a table that things lie on.
+bool standsUp(const Volume& box) {
+    int thinnest = 0;
+    for (int axis = 1; axis < 3; ++axis) {
+        if (box.halfSize[axis] < box.halfSize[thinnest]) thinnest = axis;
+    }
+    return std::abs(box.axes[thinnest].y) < 0.8;
+}
+
+/// The panel that a control is set in: a shape of its parent's or grandparent's, much larger than the control, that
+/// stands up behind it.
+const Renderer* panelOf(const Object& control, const Volume& own) {
+    const Object* holder = control.parent();
+    for (int level = 0; holder && level < 2; ++level, holder = holder->parent()) {
+        const Renderer* plate = plateAt(*holder, own.center, &control);
+        if (plate && faceArea(boxOf(*plate)) >= 4 * faceArea(own) && standsUp(boxOf(*plate))) return plate;
+    }
+    return nullptr;
+}
+
+/// The running shapes of an object and of all within it.
+void gatherShapes(const Object& object, std::vector<const Renderer*>& shapes) {
+    if (const Renderer* shape = object.find<Renderer>(); shape && shape->running()) shapes.push_back(shape);
+    for (const Object* child : object.children()) {
+        if (child->activeInHierarchy()) gatherShapes(*child, shapes);
+    }
+}
+
+/// A panel of two controls or more is used as a whole, so the screen's edge must cut none of them, however small,
+/// and also where they answer only from nearer.
+void addPanels(std::vector<Sight>& sights, const Camera& camera) {
+    std::map<const Renderer*, std::vector<const Object*>> panels;
+    for (const Collider* collider : Collider::roster()) {
+        const Object& object = collider->object();
+        if (!object.activeInHierarchy() || object.find("Marker") || !camera.cullingMask.has(object.layer)) continue;
+        if (const Renderer* plate = panelOf(object, collider->volume())) panels[plate].push_back(&object);
+    }
+    for (const auto& [plate, controls] : panels) {
+        std::vector<Volume> parts;
+        std::vector<const Renderer*> shapes;
+        for (const Object* control : controls) {
+            const std::size_t before = shapes.size();
+            gatherShapes(*control, shapes);
+            for (std::size_t at = before; at < shapes.size(); ++at) parts.push_back(boxOf(*shapes[at]));
+        }
+        if (controls.size() < 2 || shapes.empty()) continue;
+        const Volume panel = around(parts, boxOf(*plate).axes);
+        sights.push_back({&plate->object(),
+                          "the panel",
+                          panel,
+                          [&camera, shapes](const Ray& ray) {
+                              return std::ranges::any_of(
+                                  shapes, [&](const Renderer* shape) { return seenOn(*shape, camera)(ray); });
+                          },
+                          {},
+                          panel});
+    }
+}
+
 std::vector<Sight> sightsOf(const Camera& camera) {
     std::vector<Sight> sights;
     const LayerMask layers = tapLayers();
@@ -233,13 +387,16 @@ std::vector<Sight> sightsOf(const Camera& camera) {
                           {},
                           glow});
     }
+    addPanels(sights, camera);
     for (Text* text : Text::roster()) {
         const Object& object = text->object();
         if (text->text.empty() || !facesTheEye(object, camera)) continue;
         const TextBlock block{text->text, text->font ? text->font->file : Font::defaultFile, text->fontSize, text->size,
                               text->align};
         const Vec2 inked = layOut(block).size;
-        addWriting(sights, object, "the sign", flat(object, textCentre(*text, inked), inked), {text->text}, camera, {});
+        const Volume lettering = flat(object, textCentre(*text, inked), inked);
+        addWriting(sights, object, "the sign", lettering, {text->text}, camera, {});
+        addBoard(sights, object, lettering, camera);
     }
     for (const Image* image : Image::roster()) {
         const Object& object = image->object();
@@ -304,6 +461,50 @@ char32_t nextLetter(std::string_view text, std::size_t& at) {
     for (int i = 1; i < length && at + i < text.size(); ++i) point = point << 6 | (byte(at + i) & 0x3f);
     at += length;
     return point;
+}
+
+bool isMarker(const Sight& sight) {
+    return sight.kind == std::string_view{"the tappable"} && sight.whole && sight.object->find("Marker");
+}
+
+/// A marker that hangs before the lettering of a sign hides what the sign says, such as the arrow that tells where
+/// the marker leads. Gives the first such marker.
+/// Words, in either alphabet, not figures or symbols alone such as a gauge's numbers.
+bool hasWords(const std::vector<std::string>& writings) {
+    return std::ranges::any_of(writings, [](const std::string& text) {
+        for (std::size_t at = 0; at < text.size();) {
+            const char32_t letter = nextLetter(text, at);
+            if (((letter | 0x20) >= U'a' && (letter | 0x20) <= U'z') || (letter >= 0x400 && letter <= 0x4ff))
+                return true;
+        }
+        return false;
+    });
+}
+
+const Object* markerOverSign(const Sight& sign, const Camera& camera, const std::vector<Sight>& sights) {
+    if (isMarker(sign) || !hasWords(sign.writings)) return nullptr;
+    const Volume& lettered = sign.whole ? *sign.whole : sign.volume;
+    if (!camera.sees(lettered.center, lettered.radius)) return nullptr;
+    const auto letters = screenArea(lettered, camera);
+    if (!letters || std::max(letters->high.x - letters->low.x, letters->high.y - letters->low.y) < smallestReadable) {
+        return nullptr;
+    }
+    const double signDistance = glm::length(lettered.center - camera.object().position());
+    for (const Sight& marker : sights) {
+        if (!isMarker(marker) || !camera.sees(marker.whole->center, marker.whole->radius)) continue;
+        if (glm::length(marker.whole->center - camera.object().position()) >= signDistance) continue;
+        const auto glow = screenArea(*marker.whole, camera);
+        const auto both = glow ? overlap(*letters, *glow) : std::nullopt;
+        if (!both) continue;
+        // A glow's soft rim that brushes the edge of the lettering hides nothing: the marker must stand over it with
+        // the inner part of its disc.
+        const Vec2 middle = (both->low + both->high) / 2.0;
+        const Vec2 centre = (glow->low + glow->high) / 2.0;
+        const double radius = std::min(glow->high.x - glow->low.x, glow->high.y - glow->low.y) / 2;
+        if (glm::length(middle - centre) > innerGlow * radius) continue;
+        if (marker.seen(camera.rayThrough(middle))) return marker.object;
+    }
+    return nullptr;
 }
 
 /// A panel of the interface over the middle of the screen, which covers the view on purpose.
@@ -493,6 +694,9 @@ void ViewCheck::check(const Place& place, bool arrival) {
             if (std::ranges::find(lines_, line) == lines_.end()) lines_.push_back(line);
         };
         if (cover) say("lies under the control " + cover->name);
+        if (const Object* marker = arrival ? markerOverSign(sight, *camera, sights) : nullptr) {
+            say("is hidden in part by the marker " + marker->name);
+        }
         if (arrival && cutByTheEdge(sight, *camera)) say("is cut by the edge of the screen");
         if (!camera->sees(sight.volume.center, sight.volume.radius)) continue;
         for (const std::string& text : sight.writings) {

@@ -1,7 +1,8 @@
 // Looks over each viewpoint once the view first rests there: nothing that the player should see or touch may lie
-// under a control of the interface, no marker may be cut by the screen's edge, every sign must be
-// written in the game's language, and a round control's symbol must stand out from its disc. After each step it looks
-// again at what the step has brought or changed, such as an opened drawer or a screen that shows something new.
+// under a control of the interface, no marker may be cut by the screen's edge or hang before the words of a sign,
+// every sign must be written in the game's language, and a round control's symbol must stand out from its disc. After
+// each step it looks again at what the step has brought or changed, such as an opened drawer or a screen that shows
+// something new.
 #pragma once
 
 #include <map>

@@ -27,7 +27,8 @@ public:
 
     void onCreate() override { setColor = idleColor; }
 
-    /// The finger may be lifted after the overlay has closed.
+    /// The finger may be lifted after the overlay has closed, and the screen would never hear it: it comes back idle
+    /// rather than dark for good.
     void onDisable() override {
         pointerDown = false;
         setColor = idleColor;

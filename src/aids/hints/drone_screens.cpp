@@ -1,9 +1,12 @@
 #include "aids/hints/drone_screens.hpp"
 
+#include <fmt/format.h>
+
 #include "aids/hints/puzzle_table.hpp"
 #include "aids/hints/quick_solution.hpp"
 #include "aids/items/item.hpp"
 #include "controller/rotate_cam.hpp"
+#include "dispatcher/taps.hpp"
 
 namespace quendral {
 namespace {
@@ -12,7 +15,6 @@ constexpr std::string_view quickScreen = "hintScreenEasySolution";
 constexpr std::string_view hintScreen = "hintScreenHint";
 constexpr std::string_view quickSignal = "hintScreenEasySolutionMaterial";
 constexpr std::string_view hintSignal = "hintScreenHintMaterial";
-constexpr std::string_view noSignal = "hintScreenNoSignal";
 
 bool diamondIsMissing() {
     if (rig().at("T_PortalsExitElevator2")) return !itemOf("yellowDiamond").picked();
@@ -28,6 +30,18 @@ bool itemsAreBanned() {
 bool hasSignal() {
     const Puzzle* puzzle = findPuzzle(hints().currentMaze);
     return puzzle && !(puzzle->silentOnceSolved && solved(puzzle->key));
+}
+
+/// Where a screen's help is to be had, when the drone gives none of it here: at a puzzle, one step on at one, at
+/// this puzzle but not from here or not yet, or nowhere, for a puzzle that has none of that help.
+std::string noHelpCard(bool quick) {
+    const Puzzle* puzzle = hasSignal() ? findPuzzle(hints().currentMaze) : nullptr;
+    std::string_view where = puzzleOneWalkAway() ? "StepOn" : "AtPuzzle";
+    if (puzzle) {
+        const bool exists = quick ? hasQuickSolutionHere(puzzle->key) : !puzzle->hint.pictures.empty();
+        where = exists ? "NotHere" : "None";
+    }
+    return fmt::format("hintScreen{}{}", quick ? "Quick" : "Hint", where);
 }
 
 void showRefusal(const std::string& left, const std::string& right) {
@@ -47,7 +61,7 @@ void hideDroneButtons() { hide({"quickSolutionButton", "hintSolutionButton"}); }
 
 void chooseDroneScreens() {
     const bool signal = hasSignal();
-    showOnDroneScreens(signal ? quickSignal : noSignal, signal ? hintSignal : noSignal);
+    showOnDroneScreens(signal ? quickSignal : noHelpCard(true), signal ? hintSignal : noHelpCard(false));
     setMaterial("hinty", signal ? "hintyHappyFace" : "hintySadFace");
     if (diamondIsMissing()) {
         showRefusal("hintScreenNeedMaterial", "hintScreenDiamondMaterial");
@@ -61,12 +75,12 @@ void refreshDroneScreens() {
     const bool atPuzzle = hints().currentMaze != noPuzzle;
     const bool quick = rig().quickSolutionCanBeUsed && (!atPuzzle || quickSolutionAtHand());
     if (!quick || atPuzzle) {
-        setMaterial(quickScreen, quick ? quickSignal : noSignal);
+        setMaterial(quickScreen, quick ? std::string(quickSignal) : noHelpCard(true));
         thing("quickSolutionButton").setActive(quick);
     }
     const bool hint = rig().hintSolutionCanBeUsed;
     if (!hint || atPuzzle) {
-        setMaterial(hintScreen, hint ? hintSignal : noSignal);
+        setMaterial(hintScreen, hint ? std::string(hintSignal) : noHelpCard(false));
         show("hintSolutionButton");
     }
 }

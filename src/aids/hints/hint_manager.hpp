@@ -68,8 +68,8 @@ void completePuzzle(std::string_view key);
 
 class QuickSolutionEntry {
 public:
-    /// While `available` fails, the drone shows no signal in place of the quick solution. A key entered twice
-    /// throws, so the program stops as it starts.
+    /// While `available` fails, the drone says "not from here or not yet" in place of the quick solution. A key entered
+    /// twice throws, so the program stops as it starts.
     QuickSolutionEntry(std::string_view key, Action effect, Test available = {});
 };
 

@@ -42,7 +42,7 @@ struct Puzzle {
     std::string_view flag;     ///< The field of HintManager that holds that it is solved; none for none.
     std::vector<Saved> saved;  ///< Reached by their places with savedFlag(); none for a puzzle stored otherwise.
     Kept kept = Kept::Both;
-    bool silentOnceSolved = false;  ///< The drone has no signal then, even while it is the current puzzle.
+    bool silentOnceSolved = false;  ///< The drone offers no help then, even while it is the current puzzle.
     Hint hint;
     DroneFlight flight;
 };

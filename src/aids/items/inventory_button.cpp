@@ -75,7 +75,8 @@ void InventoryButton::select(bool selected) {
     invoke(selected ? "SetRotatingToFalse" : "SetRotatingToTrue", 0);
 }
 
-/// The last scene has one item, so one large slot takes the place of the row.
+/// The last scene has one item, so one large slot takes the place of the row; the empty slots and the tray would
+/// only frame nothing beside it, so they go too.
 void InventoryButton::onFirstFrame() {
     if (rig().sceneName != "EndScene") return;
     if (cell != 1) {

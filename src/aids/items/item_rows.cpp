@@ -3,6 +3,7 @@
 #include "aids/items/carrying.hpp"
 #include "aids/services/achievements.hpp"
 #include "dispatcher/area.hpp"
+#include "dispatcher/taps.hpp"
 
 namespace quendral {
 namespace {
@@ -41,6 +42,16 @@ void tryToTake(const Item& item, std::string_view name) {
     }
 }
 
+/// The rows of the receptacle that would take the item, but only from another viewpoint.
+std::vector<const Socket*> socketsElsewhere(const Item& item, std::string_view receptacle) {
+    std::vector<const Socket*> found;
+    for (const Socket& socket : allItemRows().sockets) {
+        const Place* place = socket.tap == receptacle ? placeFor(socket, item) : nullptr;
+        if (place && place->isFree() && !socket.at.anyOr(rig().lastCollider)) found.push_back(&socket);
+    }
+    return found;
+}
+
 void tryToUse(const Item& item, std::string_view receptacle) {
     for (const Socket& socket : allItemRows().sockets) {
         const Place* place = socket.tap == receptacle ? placeFor(socket, item) : nullptr;
@@ -54,6 +65,8 @@ void tryToUse(const Item& item, std::string_view receptacle) {
             if (socket.arrived) socket.arrived(item);
         });
     }
+    std::ranges::any_of(socketsElsewhere(item, receptacle),
+                        [](const Socket* socket) { return walkToward(socket->at); });
 }
 
 void answer(const Tap& tap) {
@@ -69,6 +82,10 @@ const AreaEntry itemTaps([] { return Area{.otherTaps = answer}; });
 }  // namespace
 
 ItemsEntry::ItemsEntry(ItemRows (*describe)(), std::source_location where) { descriptions().enter(describe, where); }
+
+bool takesFromNearer(const Item& item, std::string_view receptacle) {
+    return !socketsElsewhere(item, receptacle).empty();
+}
 
 const ItemRows& allItemRows() {
     static const ItemRows all = [] {

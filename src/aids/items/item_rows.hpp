@@ -71,6 +71,9 @@ public:
 
 const ItemRows& allItemRows();
 
+/// Whether the receptacle takes the item, though not from where the player stands: a touch on it leads there.
+bool takesFromNearer(const Item& item, std::string_view receptacle);
+
 // For quick solutions and machines that move items by themselves. None of them runs a row's actions.
 
 /// Puts an item at a place at once and records it for the next save, freeing its cell or its former place.

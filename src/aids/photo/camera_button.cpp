@@ -57,7 +57,8 @@ void CameraButton::onFirstFrame() {
     hide("adventureCamera_real");
 }
 
-/// A cut-scene takes the interface away, button and all, so the camera is put away step by step.
+/// A cut-scene takes the interface away, button and all, so the camera is put away step by step: left raised, it would
+/// hang in front of the cut-scene with no button to lower it.
 void CameraButton::update() {
     if (rig().canvas->activeSelf() || !photoCameraInUse() || thing("Eyelid").activeSelf()) return;
     if (auto& gallery = instance<GalleryViewMode>(); gallery.galleryOverviewHolder->activeSelf()) {

@@ -46,7 +46,8 @@ const AreaEntry waysOut([] {
         .usual = {.backEvents = keepsTap, .flags = CameraRoom | SurfaceTriggers | NoSun},
         .backWalks = {
             {.from = "T_MountainFirstElevator", .when = liftAtRest,
-             .walk = {.to = "T_CaveEnter", .steps = "Metal", .limits = {250, 310, 12}}, .first = leaveFirstLift},
+             .walk = {.to = "T_CaveEnter", .steps = "Metal", .limits = {250, 310, 12}, .flags = Rotate},
+             .first = leaveFirstLift},
             {.from = "T_MountainCaveStart",
              .walk = {.to = "T_CaveEnter", .steps = "Dirt", .limits = {-120, -60, 11, true}, .flags = Rotate},
              .first = [] { beInside(false); }},

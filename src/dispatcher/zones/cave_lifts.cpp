@@ -1,4 +1,6 @@
 // The ways onto the cave's ten lifts and off them. Only the mover of the lift that the player stands on is enabled.
+#include <algorithm>
+
 #include "dispatcher/area.hpp"
 #include "puzzles/cave/minigame.hpp"
 #include "puzzles/lifts/lifts.hpp"
@@ -53,6 +55,20 @@ constexpr Link links[] = {
      "switchMountainElevatorMove", "secondSwitchMountainElevatorMove", "T_FromSecondSwitchToSwitchElevator"},
 };
 // clang-format on
+
+/// Where a lift stands level beside the player, a tap on its deck leads onto it as the marker beside it does.
+constexpr std::pair<std::string_view, std::string_view> decks[] = {
+    {"T_FromRightMountainCaveBigElevator", "T_MountainCaveBigElevatorDeck"},
+};
+
+/// A deck takes taps only where it answers, so that it is no control under the feet of the one who rides it.
+void offerDecks() {
+    for (const auto& [marker, deck] : decks) {
+        const bool beside = std::ranges::any_of(
+            links, [marker](const Link& link) { return link.returnMarker == marker && link.to == rig().lastCollider; });
+        setCollider(deck, beside);
+    }
+}
 
 /// The gap between the second screen and the switch lift is bridged by a plate that comes and goes.
 bool crossesGap(const Link& link) { return link.left.empty(); }
@@ -133,12 +149,20 @@ Area describe() {
         .backWalks = {{.from = "T_MountainCaveBigElevator", .when = liftAtRest,
                        .walk = {.to = "T_MountainCaveFork", .events = "simpleEventToColliderWithoutChange",
                                 .limits = {245, 310, 23, true}, .flags = CameraRoom | SurfaceTriggers | WideAngle},
-                       .first = [] { enableLift("bigMountainElevatorMove", false); }}}};
+                       .first = [] { enableLift("bigMountainElevatorMove", false); }}},
+        .everyFrame = offerDecks};
     // clang-format on
     for (const Link& link : links) {
         area.walks.push_back(wayThere(link));
         area.backWalks.push_back(wayBack(link));
-        if (!link.returnMarker.empty()) area.walks.push_back(wayBackByMarker(link));
+        if (link.returnMarker.empty()) continue;
+        TapWalk byMarker = wayBackByMarker(link);
+        area.walks.push_back(byMarker);
+        for (const auto& [marker, deck] : decks) {
+            if (marker != link.returnMarker) continue;
+            byMarker.tap = deck;
+            area.walks.push_back(byMarker);
+        }
     }
     return area;
 }

@@ -1,5 +1,6 @@
 // The items of the descent, the cabin and the floors below it, and the yellow diamond.
 #include "aids/items/item_rows.hpp"
+#include "controller/stage.hpp"
 #include "puzzles/control_room/control_room.hpp"
 #include "puzzles/dungeon/cabin.hpp"
 #include "puzzles/nursery/nursery_room.hpp"
@@ -12,8 +13,14 @@ namespace {
 std::vector<Find> finds() {
     return {
         {.item = "dungeonPickaxe", .at = "T_DungeonPickaxe", .speed = 25},
-        {.item = "electroBallDungeon2", .at = "T_DungeonElevator2", .speed = 25},
-        {.item = "electroBallDungeon3", .at = "T_DungeonElevator3", .speed = 25},
+        {.item = "electroBallDungeon2",
+         .at = "T_DungeonElevator2",
+         .speed = 25,
+         .taken = [] { hide("electroBallDungeon2Beckon"); }},
+        {.item = "electroBallDungeon3",
+         .at = "T_DungeonElevator3",
+         .speed = 25,
+         .taken = [] { hide("electroBallDungeon3Beckon"); }},
         {.item = "electroBallDungeon4", .at = "T_NurseryElectroBall", .speed = 25},
         {.item = "electroBallDungeon5",
          .at = "T_ControlRoomCenter",
@@ -57,6 +64,7 @@ std::vector<Socket> sockets() {
          .place = "NurseryArrow",
          .at = "T_NurseryTreeController",
          .speed = 20,
+         .arrived = [](const Item&) { showArrowFitted(); },
          .restored = [](const Item&) { restoreArrow(); }},
     };
     for (const std::string_view stair : {"FirstStair", "SecondStair", "ThirdStair"}) {

@@ -1,6 +1,7 @@
 // The start meadow: two rocks, a lever and the first door.
 #include "aids/items/item.hpp"
 #include "aids/photo/camera_button.hpp"
+#include "aids/photo/gallery_view_mode.hpp"
 #include "dispatcher/area.hpp"
 #include "platform/storage/store.hpp"
 #include "puzzles/meadow/lever.hpp"
@@ -15,6 +16,11 @@ const Item& diamond() { return itemOf("blueDiemond"); }
 bool teaching() { return store().getBool("FTHints"); }
 bool mayLeaveStart() { return rig().shouldRotate1 && !instance<CameraButton>().advCamUsed; }
 bool mayGoBack() { return rig().backShouldWork; }
+
+/// The lesson on the screen gives way to what the player opens over the view, and to the first door's title.
+bool lessonGivesWay() {
+    return overlayOpen() || rig().inInspectItemsMode || photoCameraInUse() || rig().at("T_ToThe1Door");
+}
 
 void endLessons() {
     store().setBool("FTHints", false);
@@ -202,6 +208,7 @@ const AreaEntry meadow([] {
                  redButton("T_PressButtonDimondDoor", "T_ToTheWrongRock", "Press1", "RedButtonClick(Dim_Door)")},
         .volumes = {{.name = "MT_ShouldRotate1", .always = true, .action = reachStart}},
         .onFirstFrame = [] { animator("firstHint").setBool("start", teaching()); },
+        .everyFrame = [] { animator("firstHint").setBool("away", lessonGivesWay()); },
     };
 });
 

@@ -36,13 +36,32 @@ void flipEffects() {
     if (!slider.disabled) slider.storePosition();
 }
 
+void approachSettings() { show(sliderTriggers); }
+
+/// From across the room a touch on the settings' panel walks up to it and is answered as if made there.
+std::vector<TapWalk> settingsWalks() {
+    std::vector<TapWalk> walks = {{.tap = "T_ToTheSettings", .first = approachSettings}, {.tap = "T_MenuPC"}};
+    for (const char* control : {"English", "Russian", "T_MusicVolume", "T_SFXVolume"}) {
+        walks.push_back(
+            {.tap = control,
+             .from = "null",
+             .walk = {.to = "T_ToTheSettings", .path = "Path_ToTheSettings", .look = "WayPoint_ToTheSettings"},
+             .hide = Hide::Never,
+             .first = [] {
+                 hide("T_ToTheSettings");
+                 approachSettings();
+             }});
+    }
+    return walks;
+}
+
 Area mainMenu() {
     const Walk toTheStart{.to = "null", .previous = "NoCollider", .limits = {-62, 50, menuPreset}, .flags = Rotate};
     return {
         .scenes = "Main Menu",
         .when = [] { return !instance<PlayButton>().playButtonPressed; },
         .usual = {.events = "Event_ToTheSettings", .backEvents = "Event_FromTheSettings", .steps = "Grass"},
-        .walks = {{.tap = "T_ToTheSettings", .first = [] { show(sliderTriggers); }}, {.tap = "T_MenuPC"}},
+        .walks = settingsWalks(),
         .backWalks = {{.from = "T_ToTheSettings", .walk = toTheStart, .first = [] { hide(sliderTriggers); }},
                       {.from = "T_MenuPC", .walk = toTheStart}},
         .arrivals = {{.at = "null", .keeps = {"T_MenuPC", "T_ToTheSettings"}}},

@@ -331,7 +331,8 @@ const AreaEntry threePortals([] {
 }  // namespace
 
 EXTEND(PathEvents) {
-    // Part of the way along a ladder the view turns toward the floor that it leads to.
+    // Part of the way along a ladder the view turns toward the floor that it leads to. Only the two right-hand ladders
+    // take this event, and each has a second waypoint so named.
     type.operation("SecondWaypointTarget",
                    [] { rig().lookToward(thing("WayPoint_To" + std::string(stemOf(rig().lastCollider)) + "2")); });
 }

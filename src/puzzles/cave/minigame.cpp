@@ -150,6 +150,9 @@ const RestoreEntry screens(RestorePhase::BaseWorld, "Base", [] {
 
 }  // namespace
 
+/// How long the screen tells of a loss before it offers the game again.
+constexpr double lossSeconds = 2;
+
 Minigame& minigame(int number) { return gameOf(games()[number - 1]); }
 
 void Minigame::onCreate() { figureStart_ = player->localPosition(); }
@@ -157,6 +160,7 @@ void Minigame::onCreate() { figureStart_ = player->localPosition(); }
 void Minigame::offer() {
     const bool dark = this == &minigame(2) && !cave().secondMinigameActivated;
     if (dark || savedFlag(rules->puzzle())) return;
+    if (std::exchange(showsLoss_, false)) minigameScreen->setMaterial(*startMaterial);
     setEnabled(true);
     show(rules->startButton);
 }
@@ -168,6 +172,7 @@ void Minigame::leave() {
 
 void Minigame::MiniGameStart() {
     rig().PlaySomeSound("minigameActivation");
+    showsLoss_ = false;
     playing = true;
     minigameAnim->setEnabled(true);
     minigameAnim->play(rules->phases.front(), 0, 0);
@@ -197,11 +202,19 @@ void Minigame::stop(Material& picture) {
 void Minigame::GameOver() {
     rig().PlaySomeSound("minigameDeactivation");
     level = 0;
-    stop(*startMaterial);
-    show(rules->startButton);
+    stop(lostMaterial ? *lostMaterial : *startMaterial);
+    showsLoss_ = true;
+    invoke("OfferAgain", lossSeconds);
+}
+
+void Minigame::OfferAgain() {
+    if (!std::exchange(showsLoss_, false)) return;
+    minigameScreen->setMaterial(*startMaterial);
+    if (enabled()) show(rules->startButton);
 }
 
 void Minigame::Completed() {
+    showsLoss_ = false;
     completePuzzle(rules->puzzle());
     rules->reward();
     progress().saveMountainCaveObjects = savedFlag(rules->puzzle()) = true;
@@ -241,6 +254,7 @@ REGISTER(Minigame) {
     OPERATION(MiniGameStart);
     OPERATION(NextLevel);
     OPERATION(GameOver);
+    OPERATION(OfferAgain);
     OPERATION(Completed);
     for (const Arrow& arrow : arrows) {
         type.operation(std::string("PlayerMove").append(arrow.direction),

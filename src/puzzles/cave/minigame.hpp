@@ -17,6 +17,7 @@ public:
     FIELD(Ref<Material>, miniGameMaterial);
     FIELD(Ref<Material>, startMaterial);
     FIELD(Ref<Material>, victoryMaterial);
+    FIELD(Ref<Material>, lostMaterial);  ///< Shown for a while after a loss, before the start screen.
     FIELD(Ref<Animator>, minigameAnim);
     FIELD(Ref<Object>, player);
     FIELD(Ref<OnTriggerEnterCheck>, playerTriggerEnterCheck);
@@ -34,6 +35,8 @@ public:
     void MiniGameStart();
     void NextLevel(int index);
     void GameOver();
+    /// After the loss has been shown, the game can be started again.
+    void OfferAgain();
     void Completed();
     /// One step; positive is to the right and upward.
     void step(int across, int up);
@@ -45,6 +48,7 @@ private:
     void stop(Material& picture);
 
     Vec3 figureStart_;  ///< Where the world puts the figure, and each game starts it.
+    bool showsLoss_ = false;
 };
 
 /// From 1 to 3.

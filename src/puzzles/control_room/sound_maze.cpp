@@ -36,7 +36,6 @@ void SoundMaze::PlayRandomSpeaker() {
     AudioSource& speaker = *speakers[correctSpeaker - 1];
     speaker.clip = randomSounds.at(randomInt(1, 3));
     speaker.play();
-    speaker.object().get<Animator>().play("Tremble", 0, 0);
 }
 
 void SoundMaze::Completed() {

@@ -34,7 +34,9 @@ public:
 
 class ScriptOprimizer : public Component {
 public:
-    FIELD(bool, getComponent);  ///< Takes the first component of its object that works in every frame.
+    /// Takes the first component of its object that works in every frame. Which one is the script is the scene's to
+    /// say; one that never runs would be nothing to switch off.
+    FIELD(bool, getComponent);
     FIELD(Ref<Component>, script);
 
     void onCreate() override {

@@ -14,6 +14,7 @@ void LightingChanging::ChangeAmbientLighting(Color sky, Color ground, double cha
     if (equator) equatorColorRef = *equator;
 }
 
+// The scene's own ambient colours are its defaults and the first targets, so that the world gives them in one place.
 void LightingChanging::onLoaded() {
     const auto& environment = instance<Environment>();
     skyColorRef = defaultSky = environment.ambientSky;

@@ -35,7 +35,8 @@ public:
 private:
     void follow(const Touch& touch) {
         if (touch.phase != TouchPhase::Moved) return;
-        // A drag starts from where the drone is, not from where the last one let go of it.
+        // A drag starts from where the drone is, not from where the last one let go of it: it has drifted back since,
+        // and would otherwise jump away from the finger.
         if (std::exchange(firstTime, false)) oldPosition = object().localPosition();
         oldPosition += Vec3{0, touch.delta.y, touch.delta.x} * sensitivity;
         object().setLocalPosition(oldPosition);

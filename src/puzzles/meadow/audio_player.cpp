@@ -1,23 +1,37 @@
 #include "puzzles/meadow/audio_player.hpp"
 
+#include <string>
+
 #include "controller/rotate_cam.hpp"
 #include "platform/scene/classes.hpp"
 #include "puzzles/meadow/meadow_room.hpp"
 
 namespace quendral {
+namespace {
+
+/// Without the diamond the engine cannot start: its lamp blinks red and the button clunks, so the press is not lost.
+void refuse(std::string_view rock) {
+    const std::string id = std::string(rock) + "Refused";
+    animator(id).play("Refused", 0, 0);
+    sound(id).play();
+}
+
+}  // namespace
 
 void AudioPlayer::playClip(std::size_t index) const {
     if (index < audioClips.size()) audioSource().playOneShot(*audioClips[index]);
 }
 
 void AudioPlayer::StartEngineActivatingWrongRock() {
-    if (!meadow().dimondOnTheWrongRock || std::exchange(meadow().wrongRockEngineActivated, true)) return;
+    if (!meadow().dimondOnTheWrongRock) return refuse("WrongRock");
+    if (std::exchange(meadow().wrongRockEngineActivated, true)) return;
     playClip(1);
     invoke("ActivateWrongRockEngineElectricity", 3);
 }
 
 void AudioPlayer::StartEngineActivatingRightRock() {
-    if (meadow().dimondOnTheRightRock && !std::exchange(meadow().rightRockEngineActivated, true)) playClip(0);
+    if (!meadow().dimondOnTheRightRock) return refuse("RightRock");
+    if (!std::exchange(meadow().rightRockEngineActivated, true)) playClip(0);
 }
 
 void stopWrongRockEngine() {

@@ -36,6 +36,7 @@ void RockDoor::fixedUpdate() {
         if (swingToward(rightRock ? -110 : wrongRockRest) && rightRock) shouldDoRotateTo110 = false;
     }
     dragStep(object(), {0, 1}, 0, 110);
+    lift->setActive(!isOpened);
 }
 
 void RockDoor::onPointerUp() {

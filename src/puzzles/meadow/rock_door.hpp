@@ -10,7 +10,8 @@ public:
     FIELD(bool, shouldDoRotateTo0);
     FIELD(bool, shouldDoRotateTo110);
     FIELD(bool, isOpened);
-    FIELD(bool, FT, true);  ///< The marker of the close view has yet to be shown.
+    FIELD(bool, FT, true);     ///< The marker of the close view has yet to be shown.
+    FIELD(Ref<Object>, lift);  ///< The arrow that asks for the lid to be lifted, while it is shut.
     bool rightRock = false;
 
     void showOpen();

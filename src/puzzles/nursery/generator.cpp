@@ -1,8 +1,13 @@
 // Two switches feed the green diamond's force field, which falls when both are off.
+#include <algorithm>
+
 #include "aids/hints/hint_manager.hpp"
+#include "aids/photo/gallery_view_mode.hpp"
 #include "controller/fades.hpp"
 #include "controller/save_manager.hpp"
 #include "dispatcher/buttons.hpp"
+#include "platform/scene/classes.hpp"
+#include "platform/ui/input.hpp"
 #include "puzzles/nursery/nursery_room.hpp"
 
 namespace quendral {
@@ -52,6 +57,41 @@ void flipByHand(const Switch& row) {
     }
     if (off == 2) solve();
 }
+
+bool switchesAnswer() {
+    return rig().at("T_NurseryGeneratorRoom") && !rig().onTheWay && !room<NurseryRoom>().nurserySwitchesDeactivated;
+}
+
+/// A switch answers the gesture it looks like as well as a tap: its blade drawn down cuts it, pushed up feeds it.
+class EnergySwitchDrag : public Component {
+public:
+    static constexpr double throwPixels = 60;
+
+    void onPointerDown() override {
+        start_ = input().pointer();
+        held_ = true;
+    }
+
+    void update() override {
+        if (!held_) return;
+        if (input().touchCount() != 1 || input().touch(0).over()) {
+            held_ = false;
+            return;
+        }
+        const Switch& row = *std::ranges::find(switches, name(), &Switch::tap);
+        const double drawnDown = start_.y - input().pointer().y;
+        const bool feeds = room<NurseryRoom>().*row.feeds;
+        if ((feeds ? drawnDown : -drawnDown) < throwPixels) return;
+        held_ = false;
+        if (switchesAnswer() && !overlayOpen()) flipByHand(row);
+    }
+
+private:
+    Vec2 start_{};
+    bool held_ = false;
+};
+
+REGISTER(EnergySwitchDrag) {}
 
 const QuickSolutionEntry quickSolution("GreenDiamondMaze", solve);
 

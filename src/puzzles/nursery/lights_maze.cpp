@@ -27,6 +27,12 @@ const std::vector<std::string_view>& sequenceOf(int level) {
 
 LightsMaze& maze() { return instance<LightsMaze>(); }
 
+/// The lamps above the lights count the rounds done, and the stand says that the way back waits for the last.
+void showRounds(int done, bool kept) {
+    animator("lightsMazeRoundsAnim").setInt("done", done);
+    thing("lightsMazeStaySign").setActive(kept);
+}
+
 const QuickSolutionEntry quickSolution("NurseryLightsMaze", [] { maze().complete(); });
 
 const RestoreEntry restored(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
@@ -74,6 +80,7 @@ void LightsMaze::begin() {
     answering = rig().backShouldWork = false;
     progress = 0;
     shown_ = 1;
+    showRounds(level - 1, true);
     light(sequenceOf(level).front());
 }
 
@@ -99,6 +106,7 @@ void LightsMaze::AnimEnded() {
         answering = false;
         progress = 0;
         ++level;
+        showRounds(level - 1, true);
         display("LightsMazeWin");
     }
 }
@@ -119,6 +127,7 @@ void LightsMaze::complete() {
 void LightsMaze::showSolved(double normalizedTime) {
     answering = false;
     finished = true;
+    showRounds(lastLevel, false);
     display("LightsMazeEnd", normalizedTime);
     lowerForceField("nurseryDoorForceFieldAnim", normalizedTime);
 }

@@ -4,8 +4,11 @@
 
 #include "aids/assistance_view.hpp"
 #include "aids/hints/hint_manager.hpp"
+#include "aids/items/carrying.hpp"
 #include "aids/items/item_rows.hpp"
 #include "controller/save_manager.hpp"
+#include "dispatcher/area.hpp"
+#include "dispatcher/taps.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/ui/input.hpp"
 #include "puzzles/nursery/nursery_room.hpp"
@@ -82,6 +85,7 @@ void slideArrowToEnd() { PutAtPlace(arrow().object(), thing("Place_NurseryTreeCo
 void solveQuickly() {
     if (!rig().at("T_NurseryTreeController")) showTreeGrown();
     layItem(arrow(), "NurseryArrow");
+    showArrowFitted();
     slideArrowToEnd();
     solve();
 }
@@ -92,6 +96,8 @@ const RestoreEntry restored(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] 
     if (savedBefore("NurseryTreeMaze")) showTreeGrown();
 });
 
+// A grown tree takes no more contacts: its arrow is locked at the last stage, where a contact at a restore or after the
+// quick solution could only repeat the solve.
 const SensorRule stages("Dungeon", [](std::string_view entered) {
     for (int stage = 0; stage <= grownStage; ++stage) {
         if (entered != "Stage" + std::to_string(stage + 1) || room<NurseryRoom>().nurseryTreeMazeCompleted) continue;
@@ -102,7 +108,43 @@ const SensorRule stages("Dungeon", [](std::string_view entered) {
 
 REGISTER(MoveTouchNurseryArrow) { type.singleton(); }
 
+bool slotEmpty() { return !arrow().liesAt("NurseryArrow"); }
+
+/// Something must be fitted before the slot moves: the empty socket flashes its rim.
+void flashSocket() { animator("nurseryArrowSocketAnim").setTrigger("touched"); }
+
+/// Whether the finger now on the screen came down on the panel while its socket stood empty.
+struct SlotTouch : Extension {
+    bool onEmptyPanel = false;
+};
+
+/// A drag begun on the panel answers as a tap there does, once, as soon as the finger leaves its slop.
+void answerDragOnEmptySlot() {
+    bool& onEmptyPanel = room<SlotTouch>().onEmptyPanel;
+    if (input().touchCount() == 0 || !rig().at("T_NurseryTreeController") || !slotEmpty()) {
+        onEmptyPanel = false;
+    } else if (input().pointerWentDown()) {
+        const auto hit = objectUnderPointer();
+        onEmptyPanel = hit && hit->name == "RP_NurseryTreeController" && rig().itemActionsAllowed;
+    } else if (input().touch(0).phase == TouchPhase::Moved && std::exchange(onEmptyPanel, false)) {
+        flashSocket();
+    }
+}
+
+/// Touched with empty hands or with an item that does not go there, the empty socket flashes its rim; the item's
+/// own ring flashes its refusal too.
+const AreaEntry socket([] {
+    return Area{.scenes = "FirstDungeon",
+                .zone = "Dungeon",
+                .taps = {{.tap = "RP_NurseryTreeController",
+                          .at = "T_NurseryTreeController",
+                          .when = [] { return selectedItem() != &arrow() && slotEmpty(); },
+                          .action = flashSocket}},
+                .everyFrame = answerDragOnEmptySlot};
+});
+
 EXTEND(RotateCam) {
+    type.extension<SlotTouch>();
     type.operation("NurseryStateCheckToTrue", [] { slider().stateCheck = true; });
     type.operation("NurseryStateCheckToFalse", [] { slider().stateCheck = false; });
 }
@@ -124,7 +166,10 @@ void showTreeGrown() {
     PlayAtEnd(*slider().treeAnim, "TreeSixthStage");
 }
 
+void showArrowFitted() { hide("nurseryArrowSocketAnim"); }
+
 void restoreArrow() {
+    showArrowFitted();
     if (room<NurseryRoom>().nurseryTreeMazeCompleted) slideArrowToEnd();
 }
 

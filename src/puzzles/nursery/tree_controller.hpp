@@ -11,6 +11,9 @@ void reachTreeController();
 
 void showTreeGrown();
 
+/// The arrow stands in the slot, over its socket.
+void showArrowFitted();
+
 /// The scene starts with the arrow in the controller.
 void restoreArrow();
 

@@ -94,7 +94,8 @@ Test mixed(std::string_view colour) {
     return [=] { return colourMixer().mixedPortalColor == colour; };
 }
 
-/// The purple portal leads to the side portal, unless that has lost the colour and the mixed one is alight.
+/// The purple portal leads to the side portal, unless that has lost the colour and the mixed one is alight. Whatever
+/// the mixed colour, it lands where the walk out of the mixed portal begins, so that the walk does not cross the hall.
 bool leadsToMixedPortal() { return colourMixer().sidePortalColor != "purple" && colourMixer().hasMixed(); }
 
 void leavePortals() {

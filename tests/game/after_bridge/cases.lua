@@ -70,6 +70,21 @@ function cases.the_way_back_works_from_the_middle_of_the_bridge()
   assert(math.abs(get("cam.position.x") - get("WayPoint_ToTheCrossroad.position.x")) < 0.01)
 end
 
+-- A finger lifted just before the end lets the crossing ease on to the end, where the land's markers show at once.
+function cases.a_crossing_that_eases_to_the_end_arrives()
+  resume("CrossroadSave")
+  back_to("T_ToTheCrossroad")
+  go("T_ToTheBridge")
+  local far_end = get("B_BridgeEnd.position.x")
+  touch("began", 540, 1400)
+  wait_until(function() return get("cam.position.x") - far_end < 2 end, 20)
+  touch("ended", 540, 1400)
+  wait(1)
+  walking.expect_at("AfterBridge")
+  assert(get("cam.position.x") == far_end, "the ease went past the bridge's end")
+  assert(seen("T_FirstHouse"), "no marker shows on arrival")
+end
+
 -- The way to a place, with its last marker tapped before the walk that leads up to it has ended.
 for _, way in ipairs {
   ways.yellow, ways.crystals, ways.second_door, ways.music,

@@ -18,6 +18,21 @@ local function expect_shut()
   assert(not get("RotateCam.finalDoorOpened"))
 end
 
+-- The blue gem of the door's leaf is no place for the blue diamond: the selected slot says so, long enough to see,
+-- and a walk with the diamond in hand says nothing.
+cave.start_at("door", { "blueDiemond" })
+choose("blueDiemond")
+local ring = "inventoryPickedItemGlow" .. get("RotateCam.selectedCell") .. ".Animator.state"
+touch("began", 300, 330)
+touch("ended", 300, 330)
+wait(0.1)
+assert(get(ring) == "Refused", "the door took the diamond without a word")
+wait(0.6)
+assert(get(ring) == "Refused", "the refusal is too brief to see")
+settle()
+tap("T_MountainCaveController")
+assert(get(ring) ~= "Refused", "a walk is taken for a refusal")
+
 cave.start_at("controllers", { "redDiamond", ThirdMinigameCompleted = true })
 items.use("redDiamond", "RP_ControllerRight")
 assert(not powered(), "one diamond is enough")

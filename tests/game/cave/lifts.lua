@@ -22,6 +22,21 @@ lifts.ride("ElevatorButtonMBE")
 walking.expect_at("T_MountainCaveBigElevator")
 assert(math.abs(height() - 5.5) < 0.5 and get("RotateCam.backShouldWork"))
 
+-- From either lift that goes on, the big lift's deck standing level beside leads back onto it, as the marker does.
+for _, side in ipairs({ "Right", "Left" }) do
+  cave.start_at("bigLiftTop")
+  refusal.out_of_reach("T_MountainCaveBigElevatorDeck", "its collider is off", "the deck underfoot takes taps")
+  tap("T_MountainCaveBig" .. side .. "Elevator")
+  settle()
+  walking.expect_at("T_MountainCaveBig" .. side .. "Elevator")
+  tap("T_MountainCaveBigElevatorDeck")
+  settle()
+  walking.expect_at("T_MountainCaveBigElevatorUp")
+  assert(get("T_MountainCaveBig" .. side .. "Elevator.active"), "the way back onto the " .. side .. " lift is gone")
+  lifts.ride("ElevatorButtonMBE")
+  walking.expect_at("T_MountainCaveBigElevator")
+end
+
 -- The button does nothing until a walk back onto its lift has ended.
 cave.start_at("First")
 back()

@@ -19,6 +19,11 @@ local function lose(game)
   assert(not get("RotateCam.backShouldWork"), "the player can walk away from a running game")
   minigames.press("Right", game.steps_to_lose)
   wait_until(function() return not get(game.name .. "Minigame.playing") end, 8)
+  -- The loss shows for a while, and only then the start screen.
+  assert(screen(game) == "minigameLost" and not get(start_button(game) .. ".active"), "the loss is not shown")
+  wait(1.5)
+  assert(screen(game) == "minigameLost", "the loss is shown too briefly to see")
+  wait(1)
   assert(screen(game) == game.name:lower() .. "MinigameStart" and get(start_button(game) .. ".active"))
   assert(get("RotateCam.backShouldWork") and not get("SaveManager." .. game.name:lower() .. "MinigameCompleted"))
   if game.card then
@@ -52,8 +57,17 @@ for _, game in ipairs { games[2], games[3] } do
   set(game.name .. "Minigame.playerTriggerEnterCheck.enteredTrigger", true)
   set(game.name .. "Minigame.playerTriggerEnterCheck.finished", true)
   wait(0.2)
-  assert(screen(game) == game.name:lower() .. "MinigameStart" and get(game.name .. "Minigame.level") == 0)
+  assert(screen(game) == "minigameLost" and get(game.name .. "Minigame.level") == 0)
 end
+
+-- Leaving while the loss shows, or letting the drone win then, leaves no stale screen.
+cave.start_at("Third")
+tap("WorldButton_ThirdMiniGame")
+set("ThirdMinigame.playerTriggerEnterCheck.enteredTrigger", true)
+wait(0.2)
+call("ThirdMinigame.Completed")
+wait(2.5)
+assert(screen(games[3]) == "minigameVictory" and not get(start_button(games[3]) .. ".active"))
 
 -- The drone's win holds although it puts the figure back into a passing wall.
 cave.start_at("First")

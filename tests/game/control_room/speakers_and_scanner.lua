@@ -16,8 +16,19 @@ wait(1)
 assert(get("MusicBox.musicBox.volume") < 0.5, "the music steps back for the speakers")
 room.press("SoundMazeLeftButton")
 assert(get("leftTrueFalseAnim.Animator.state") == "Idle", "nothing is judged before the play button")
+local function looks()
+  local drawn = {}
+  for number = 1, 3 do
+    local stand = seen("Speaker" .. number)
+    drawn[number] = ("%d pixels, %d by %d"):format(stand.pixels, stand.width, stand.height)
+  end
+  return drawn
+end
+local still = looks()
 room.press_play()
-assert(get(("Speaker%d.Animator.state"):format(get("SoundMaze.correctSpeaker"))) == "Tremble")
+for number, drawn in ipairs(looks()) do
+  assert(drawn == still[number], "speaker " .. number .. " moves as it sounds: " .. drawn .. ", still " .. still[number])
+end
 assert(room.speaker_heard() == get("SoundMaze.correctSpeaker"), "the chosen speaker is heard from its side")
 room.answer_speaker()
 assert(get("SoundMaze.progress") == 1)

@@ -30,9 +30,19 @@ local function expect_refusal()
   assert(get("RotateCam.screenBlock") == "HintMenu" and get("dungeonElevatorDoorAnim.Animator.state") ~= "ElevatorDoorClose")
 end
 
+-- The panel shows the floor where the cabin stands, and that a ball takes it on down from there.
+local function expect_panel_at(floor)
+  for shown = 1, 6 do
+    assert(get("CabinFloor" .. shown .. ".active") == (shown == floor), ("the panel does not show floor -%d alone"):format(floor))
+  end
+  local screen = get("elevatorScreenRenderer.Renderer.material")
+  assert(screen == "cabinNeedsBallMaterial", ("at floor -%d the unpowered panel shows %s"):format(floor, screen))
+end
+
 -- The first ball, long burnt, gives no power to a resumed game, and the drained cabin's lamps stay dark, whatever
 -- the flag that the balls raised says; the flag itself is kept for the next save.
-for checkpoint, height in pairs { NurserySave = 80, ControlRoomSave = 0 } do
+for checkpoint, stop in pairs { NurserySave = { 80, 4 }, ControlRoomSave = { 0, 5 } } do
+  local height, floor = table.unpack(stop)
   for _, lit in ipairs { true, false } do
     local keys = saved_with {}
     keys.ElevatorElectroBallLightsActivated = lit
@@ -42,6 +52,7 @@ for checkpoint, height in pairs { NurserySave = 80, ControlRoomSave = 0 } do
     local lights = get("elevatorElectroBallLightsAnimator.Animator.state")
     assert(lights == "Dark", ("%s with the lights saved %s shows them %s"):format(checkpoint, lit, lights))
     assert(get("SaveManager.elevatorElectroBallLightsActivated") == lit)
+    expect_panel_at(floor)
   end
 end
 
@@ -53,6 +64,7 @@ end
 resume("NurserySave", saved_with { "greenDiamond", SoundMazeCompleted = true, ScannerMachineMazeCompleted = true })
 power_at_nursery()
 cabin.ride()
+expect_panel_at(5)
 walking.go("T_ControlRoomScanner", "T_ControlRoomScannerMachine", "T_ControlRoomMazePart", "T_ControlRoomSave")
 local before = cabin_as_seen()
 assert(not before.power and before.lamps == "Dark", "the ride left the cabin powered or lit")

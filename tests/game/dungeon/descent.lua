@@ -3,6 +3,7 @@ local cabin = require "playthrough.support.cabin"
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local lifts = require "playthrough.support.lifts"
+local off_middle = require "game.support.sight"
 local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
 local walking = require "playthrough.support.walking"
@@ -63,11 +64,22 @@ tap("ElevatorDownButtonAnim")
 local yaw = get("RotateCam.betterAngle")
 wait(2)
 assert(not get("backON.active"))
+wait_until(function() return scene() == "FirstDungeon" end, 10)
+wait(1)
+assert(math.abs(get("RotateCam.betterAngle") - yaw) < 0.5, "the view turned during the ride")
 settle()
 walking.expect_at("T_DungeonElevator2")
-assert(math.abs(get("RotateCam.betterAngle") - yaw) < 0.5, "the view turned during the ride")
+-- As the door opens, the view turns out of it to the floor's ball, however far it was turned away.
+local off = off_middle("Dungeon2ElectroBall(Dungeon2)")
+assert(math.abs(off) < 20, ("the ball stands %.0f degrees off the middle of the view as the door opens"):format(off))
 assert(math.abs(get("RotateCam.cam.position.y") - 215.5) < 0.01)
 assert(not get("RotateCam.elevatorHasEnergy"))
+-- Nothing there says the trip is over: the panel asks for the ball to go on, and a ring beckons round it until taken.
+assert(get("CabinFloor2.active") and not get("CabinFloor1.active"), "the panel does not show the second floor")
+assert(get("elevatorScreenRenderer.Renderer.material") == "cabinNeedsBallMaterial")
+assert(get("electroBallDungeon2Beckon.active"), "nothing draws the eye to the floor's ball")
+items.take("Dungeon2ElectroBall(Dungeon2)")
+assert(not get("electroBallDungeon2Beckon.active"), "the ring beckons round a ball already taken")
 
 -- Below the first floor the drone has no ball to fetch.
 resume("DungeonDescentSave", { "electroBallMusic" })

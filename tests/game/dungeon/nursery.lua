@@ -2,6 +2,7 @@
 local hints = require "playthrough.support.hints"
 local items = require "playthrough.support.items"
 local nursery = require "playthrough.support.nursery"
+local off_middle = require "game.support.sight"
 local refusal = require "game.support.refusal"
 local resume = require "game.support.resume"
 local saving = require "playthrough.support.saving"
@@ -40,14 +41,33 @@ local puzzles = {
       nursery.play_lights(nursery.sequences[1])
       nursery.play_lights("Blue Blue Purple")
       assert(get("LightsMaze.level") == 2 and not get("LightsMaze.playing") and not get("LightsMaze.finished"))
+      assert(get("lightsMazeRoundsAnim.Animator.state") == "Done1", "the lamps do not count the round that was won")
+      assert(get("lightsMazeStaySign.active") and not get("backON.active"), "the panel keeps the player unsaid")
     end,
     solved = function()
       from_fork { "T_NurserySmallFork", "T_NurseryFirstSphereDoor" }
+      assert(get("lightsMazeRoundsAnim.Animator.state") == "Done3" and not get("lightsMazeStaySign.active"))
       return walking.is_open("T_NurseryFirstSphere") and not get("nurseryDoorForceFieldAnim.Collider.enabled")
     end },
-  { name = "tree at the controller", route = controller, keys = with_ladder { "nurseryArrow" }, solved = tree_is_grown,
+  { name = "tree at the controller", route = controller, keys = with_ladder { "nurseryArrow", "saveCardNursery" },
+    solved = tree_is_grown,
     wrong = function()
+      -- The empty socket answers a tap, a drag and an item that does not go there; that item's ring is refused too.
+      local function flashed() return get("nurseryArrowSocketAnim.Animator.state") == "Touched" end
+      for _, touch in ipairs { "tap", "drag", "card" } do
+        wait_until(function() return not flashed() end, 2)
+        if touch == "drag" then
+          drag("RP_NurseryTreeController", 0, 200)
+        else
+          if touch == "card" then choose("saveCardNursery") end
+          tap("RP_NurseryTreeController")
+        end
+        assert(flashed(), "the empty socket did not answer the " .. touch)
+      end
+      assert(get("inventoryPickedItemGlow" .. get("RotateCam.selectedCell") .. ".Animator.state") == "Refused")
+      choose("saveCardNursery")
       items.use("nurseryArrow", "RP_NurseryTreeController")
+      assert(not get("nurseryArrowSocketAnim.active"), "the socket shows empty under the arrow")
       nursery.slide_arrow(400)
       assert(get("TreeAnim.Animator.state") == "TreeFourthStage")
       nursery.slide_arrow(-200)
@@ -61,6 +81,15 @@ local puzzles = {
   { name = "generator", route = generator, keys = with_ladder { NurseryTreeMazeCompleted = true },
     wrong = function()
       for _, side in ipairs { "Left", "Left", "Right" } do nursery.flip(side) end
+      -- A switch also follows its blade: pushed on past where it stands, it stays; drawn back, it turns.
+      local function state(side) return get("nursery" .. side .. "SwitchAnim.Animator.state") end
+      for _, case in ipairs { { "Left", 110, "Feeding" }, { "Right", -110, "Cut" }, { "Right", 110, "Feeding" },
+                              { "Left", -110, "Cut" }, { "Left", 110, "Feeding" } } do
+        local side, pixels, expected = table.unpack(case)
+        drag("T_NurseryEnergy" .. side, 0, pixels)
+        wait(1)
+        assert(state(side) == expected, ("a drag of %d on the %s switch left it %s"):format(pixels, side, state(side)))
+      end
     end,
     solved = function()
       from_fork(generator)
@@ -91,7 +120,7 @@ end
 resume("NurserySave", with_ladder { "nurseryArrow" })
 from_fork(bridge)
 hints.open()
-assert(get("hintScreenEasySolution.material") == "hintScreenNoSignal" and not get("quickSolutionButton.active"))
+assert(get("hintScreenEasySolution.material") == "hintScreenQuickNotHere" and not get("quickSolutionButton.active"))
 assert(get("hintScreenHint.material") == "hintScreenHintMaterial" and get("hintSolutionButton.active"))
 hints.close()
 
@@ -102,6 +131,7 @@ from_fork { "T_NurserySave" }
 saving.save_here("nursery")
 saving.relaunch()
 from_fork(controller)
+assert(not get("nurseryArrowSocketAnim.active"), "the socket shows empty under the saved arrow")
 nursery.slide_arrow(625)
 assert(tree_is_grown())
 
@@ -132,3 +162,12 @@ assert(shaker() == rest, "the shake outlasted the creak")
 drag("NurseryArrow(NurseryArrow)", 0, 400)
 wait_until(function() return not get("NurseryTreeSound.enabled") end, 10)
 assert(creak() == 0 and get("RotateCam.nurseryTreeMazeCompleted"))
+
+-- Walking in, the player sees both stairs that lie by the door without turning round.
+resume("NurserySave")
+back_to("T_NurseryDoor")
+go("T_NurseryStart")
+for _, stair in ipairs { "FirstStair", "SecondStair" } do
+  local off = off_middle(stair)
+  assert(math.abs(off) < 25, ("%s lies %.0f degrees off the middle of the view on arrival"):format(stair, off))
+end

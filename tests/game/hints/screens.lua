@@ -2,21 +2,23 @@
 local drone = require "game.support.drone"
 local hints = require "playthrough.support.hints"
 
-local quick, hint, none = "hintScreenEasySolutionMaterial", "hintScreenHintMaterial", "hintScreenNoSignal"
+local quick, hint = "hintScreenEasySolutionMaterial", "hintScreenHintMaterial"
+-- Where the drone gives no help, each screen says where it is to be had.
+local function none(where) return { "hintScreenQuick" .. where, "hintScreenHint" .. where } end
 
 for name, case in pairs {
   unsolved = { {}, quick, hint, "hintyHappyFace" },
-  no_puzzle = { { ["HintManager.currentMaze"] = "null" }, none, none, "hintySadFace" },
-  hint_only = { { ["RotateCam.quickSolutionCanBeUsed"] = false }, none, hint, "hintyHappyFace" },
-  quick_only = { { ["RotateCam.hintSolutionCanBeUsed"] = false }, quick, none, "hintyHappyFace" },
-  other_scene = { { ["HintManager.currentMaze"] = "WinterZoneIceMaze" }, none, hint, "hintyHappyFace" },
+  no_puzzle = { { ["HintManager.currentMaze"] = "null" }, none("AtPuzzle")[1], none("AtPuzzle")[2], "hintySadFace" },
+  hint_only = { { ["RotateCam.quickSolutionCanBeUsed"] = false }, none("NotHere")[1], hint, "hintyHappyFace" },
+  quick_only = { { ["RotateCam.hintSolutionCanBeUsed"] = false }, quick, none("NotHere")[2], "hintyHappyFace" },
+  other_scene = { { ["HintManager.currentMaze"] = "WinterZoneIceMaze" }, none("None")[1], hint, "hintyHappyFace" },
 } do
   drone.start()
   for path, value in pairs(case[1]) do set(path, value) end
   hints.open()
   drone.expect_screens(case[2], case[3], name)
   assert(get("hinty.material") == case[4], name)
-  if case[3] == none then
+  if case[3] ~= hint then
     tap("HintSolution")
     assert(not get("HintManager.hintyDisassembled"), name)
   end

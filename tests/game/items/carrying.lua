@@ -56,3 +56,28 @@ settle()
 assert(lies_in_holder("Red", "redDiamond"))
 items.use("yellowDiamond", "RP_YellowDiamondCrossroad")
 assert(lies_in_holder("Yellow", "yellowDiamond"))
+
+-- A receptacle that takes the selected item from nearer leads there, a walk at a time, and shows no refusal; one
+-- that does not take it still refuses.
+local walking = require "playthrough.support.walking"
+resume("CrossroadSave", { "activator", "saveCardTemple" })
+walking.back_to("T_ToTheCrossroad")
+walking.go("T_ToTheTemple", "T_InTheTemple")
+local function ring_refused() return get("inventoryPickedItemGlow1.Animator.state") == "Refused" end
+choose("saveCardTemple")
+tap("RP_TemplePC")
+assert(get("inventoryPickedItemGlow2.Animator.state") == "Refused" and get("RotateCam.lastCollider") == "T_InTheTemple")
+settle()
+choose("saveCardTemple")
+wait(0.1)
+choose("activator")
+for _, next in ipairs { "T_TempleFork", "T_TemplePCActivate" } do
+  tap("RP_TemplePC")
+  assert(not ring_refused(), "a receptacle out of reach is shown to refuse its item")
+  settle()
+  walking.expect_at(next)
+end
+assert(items.holds("activator") and get("RotateCam.selectedCell") == 1)
+tap("RP_TemplePC")
+settle()
+assert(not items.holds("activator"), "the activator was not set")

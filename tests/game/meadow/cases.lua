@@ -136,6 +136,34 @@ function cases.the_wrong_engine_only_sparks()
   assert(not get("RotateCam.wrongRockEngineActivated") and not get("wrongRockEndineElectricity.active"))
 end
 
+-- A press that cannot start an engine shows and sounds that it was taken: the lamp blinks red and the button clunks
+-- over the meadow's music. With the diamond in, the engine starts instead.
+function cases.an_engine_without_the_diamond_refuses_the_press()
+  local button = { WrongRock = "T_PressButtonDimondDoor", RightRock = "T_PressButtonDimondDoor2" }
+  local function press(rock)
+    local red = rock .. "Refused.Red.active"
+    tap(button[rock])
+    wait(0.17)
+    local sounds = heard()
+    local clunk = sounds[1]
+    local refused = get(red)
+    wait(3.2)
+    assert(not get(red), rock .. ": the red lamp stays lit")
+    return refused, clunk.clip == "dullClunk" and clunk.new and clunk.level > sounds[2].level + 4
+  end
+  for _, diamond_at in ipairs { "RightRock", "WrongRock" } do
+    resume("StartSave", { blueDiamondPosition = diamond_at })
+    for rock in pairs(button) do
+      go("T_ToThe" .. rock)
+      local blinked, clunked = press(rock)
+      local empty = rock ~= diamond_at
+      assert(blinked == empty and clunked == empty, ("%s, the diamond at %s"):format(rock, diamond_at))
+      assert(get(("RotateCam.%sEngineActivated"):format(rock == "RightRock" and "rightRock" or "wrongRock")) == not empty)
+      back_to("NoCollider")
+    end
+  end
+end
+
 function cases.the_diamond_can_be_put_back_into_the_wrong_rock()
   resume("StartSave")
   look_into("WrongRock")
@@ -181,6 +209,18 @@ function cases.the_lessons_come_in_turn()
     end
   end
   resume("StartSave", { FTHints = true })
+  expect("firstHint")
+  -- The one on the screen gives way to the drone, the menu and the first door's title, and comes back after.
+  for _, opened in ipairs { "HintButton", "PauseButton" } do
+    tap(opened)
+    expect(nil)
+    tap(opened)
+    wait(1)
+    expect("firstHint")
+  end
+  go("T_ToThe1Door")
+  expect(nil)
+  back_to("NoCollider")
   expect("firstHint")
   go("T_ToTheWrongRock")
   expect("secondHint")

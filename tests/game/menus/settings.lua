@@ -21,6 +21,16 @@ launch()
 settle()
 expect_levels(0, 0)
 
+-- Across the room a touch on the settings' panel walks up to it, and the choice is made there.
+for _, language in ipairs { "Russian", "English" } do
+  tap(language)
+  settle()
+  walking.expect_at("T_ToTheSettings")
+  assert(stored("Language") == language, "a touch from across the room chose " .. tostring(stored("Language")))
+  back()
+  settle()
+end
+
 -- A tap on the way waits for the arrival.
 tap("T_MenuPC")
 settle()

@@ -32,6 +32,18 @@ for _, case in ipairs {
   assert(math.abs(yaw() - expected) <= slack + 0.5, ("preset %d in %s leaves yaw %s"):format(preset, zone, yaw()))
 end
 
+-- Near the edge of its range the view slows, so that the edge is felt before it is reached; away from it, it does not.
+for _, case in ipairs { { 84, 10, 85, 89.5 }, { 84, -20, 63.5, 64.5 }, { 30, 20, 49.5, 50.5 } } do
+  local from, degrees, least, most = table.unpack(case)
+  resume("StartSave")
+  set("RotateCam.rotatePref", 1)
+  for _, field in ipairs { "rotation.y", "oldRotation.y" } do set("RotateCam." .. field, from) end
+  wait(0.1)
+  turn_by(degrees)
+  wait(0.1)
+  assert(yaw() >= least and yaw() <= most, ("a turn of %d from %d leaves yaw %s"):format(degrees, from, yaw()))
+end
+
 -- Outside the destination's range the view turns only toward it.
 resume("StartSave")
 set("RotateCam.minRotation", 40)

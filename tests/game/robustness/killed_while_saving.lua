@@ -47,13 +47,20 @@ local function quoted(text) return "'" .. text:gsub("'", "'\\''") .. "'" end
 local folder = io.popen("mktemp -d"):read()
 local _ <close> = setmetatable({}, { __close = function() os.execute("rm -r " .. quoted(folder)) end })
 
--- Gives the role's first two lines, and how its process ended.
+-- Gives the role's first two lines, and how its process ended. What it tells the player is kept in `data`.told.
 local function run(role, data, arguments)
-  local process = io.popen(("exec %s --data %s %s role=%s %s"):format(quoted(arg[-1]), quoted(data), quoted(arg[0]), role,
-                                                                      arguments or ""))
+  local process = io.popen(("exec %s --data %s %s role=%s %s 2>%s"):format(quoted(arg[-1]), quoted(data), quoted(arg[0]),
+                                                                           role, arguments or "", quoted(data .. ".told")))
   local first, second = process:read("l", "l")
   local _, how, code = process:close()
   return how .. " " .. code, first, second
+end
+
+local function told(data)
+  local file <close> = assert(io.open(data .. ".told"))
+  local text = file:read("a")
+  io.stderr:write(text)
+  return text
 end
 
 local ended, old, new = run("undisturbed", folder .. "/undisturbed")
@@ -67,6 +74,9 @@ for kill = 1, tonumber(options.kills or 8) do
   if journal then counts.within = counts.within + 1 end
 
   local resumed, found = run("heir", data)
+  -- SQLite rolls a killed save back from its journal, silently; the game must leave that journal be.
+  local told_of_the_store = told(data):match("[^\n]*progress%.sqlite[^\n]*")
+  assert(not told_of_the_store, "the game told of its store after a kill: " .. tostring(told_of_the_store))
   assert(counts[found], "the save is neither the old nor the new one: " .. tostring(found))
   assert(resumed == "exit 0", "the game did not resume")
   counts[found] = counts[found] + 1

@@ -36,10 +36,12 @@ local function leave_in_holder(machine, id)
   assert(not waits(), "the back control still waits after the turn")
   local off_goal = (get("RotateCam.angle") - get(machine.look .. ".euler.y") + 180) % 360 - 180
   assert(math.abs(off_goal) < 1, "the view misses the holder")
+  assert(get("diamondSaver.Rings.activeInHierarchy"), "the open holder shows no rings")
   for _, colour in ipairs(colours) do assert(can_tap("RP_" .. colour .. "DiamondCrossroad"), colour .. " is out of reach") end
   items.use(id, "RP_" .. machine.diamond .. "DiamondCrossroad")
   saving.close_holder()
   assert(get("RotateCam.lastCollider") == here)
+  assert(not get("diamondSaver.Rings.active"), "the shut holder still shows its rings, as if it were a control")
 end
 
 for _, machine in ipairs(machines) do

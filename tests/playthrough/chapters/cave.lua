@@ -71,10 +71,21 @@ local function power_final_door()
   back_to("T_MountainCaveFork")
 end
 
-local function wait_for_plate()
-  local function docked() return math.abs(get("movingLift.localPosition.z") + 4.75) < 1 end
-  wait_until(function() return not docked() end, 12)
-  wait_until(docked, 12)
+-- Turns the view by `drag` toward the gap, and waits for the plate to go and come back to rest in it, for its whole stay.
+local function wait_for_plate(drag_by)
+  drag(nil, drag_by, 0)
+  local function watch(holds, what)
+    local before
+    for _ = 1, 60 do
+      local now = seen("Plate")
+      if holds(now, before) then return end
+      before = now
+      wait(0.25)
+    end
+    error("the plate never " .. what, 2)
+  end
+  watch(function(now) return not now end, "left the gap")
+  watch(function(now, before) return now and before and now.x == before.x and now.y == before.y end, "came to rest")
 end
 
 local function win_teleport_cards()
@@ -86,12 +97,12 @@ local function win_teleport_cards()
     "T_MountainCaveBigLeftElevator", "ElevatorButtonMBLE", "T_MountainCaveBridgeElevator", "ElevatorButtonMBTE",
     "T_MountainCaveBridgeRightElevator", "ElevatorButtonMBTTE", "T_MountainCaveSecondMinigame")
   hints.solve(function()
-    wait_for_plate()
+    wait_for_plate(-420)
     travel("T_MountainCaveSwitchElevator", "ElevatorButtonMBSE", "T_MountainCaveSecondSwitchElevator",
       "ElevatorButtonMBSSE")
     tap("ButtonPress")
     travel("ElevatorButtonMBSSE", "T_FromSecondSwitchToSwitchElevator", "ElevatorButtonMBSE")
-    wait_for_plate()
+    wait_for_plate(600)
     go("T_MountainCaveSecondMinigame2")
     minigames.Second()
   end)

@@ -12,19 +12,35 @@ local function open_lid(lid)
   wait(0.5)
 end
 
+local close_view = { WrongRock = "T_InspectDimondDoor", RightRock = "T_InspectDimondDoor2" }
+local other = { WrongRock = "RightRock", RightRock = "WrongRock" }
+local button = { WrongRock = "T_PressButtonDimondDoor", RightRock = "T_PressButtonDimondDoor2" }
+
+-- Walks to each machine in turn until the diamond shows in it, through its glass lid or its open socket, and stays
+-- there.
+local function machine_with_the_diamond()
+  for _, rock in ipairs { "RightRock", "WrongRock" } do
+    go("T_ToThe" .. rock)
+    if seen("dimondCollider") then return rock end
+    back_to("NoCollider")
+  end
+  error("the diamond is in neither machine")
+end
+
 local function by_hand()
-  go("T_ToTheWrongRock")
-  open_lid("WrongRockDoor")
-  go("T_InspectDimondDoor")
-  items.take("Dimond(WrongRock)")
+  local full = machine_with_the_diamond()
+  local empty = other[full]
+  open_lid(full .. "Door")
+  go(close_view[full])
+  items.take("Dimond(" .. full .. ")")
   back_to("NoCollider")
 
-  go("T_ToTheRightRock")
-  open_lid("RightRockDoor")
-  go("T_InspectDimondDoor2")
-  items.use("blueDiemond", "RP_DimondToRightRock")
-  back_to("T_ToTheRightRock")
-  tap("T_PressButtonDimondDoor2")
+  go("T_ToThe" .. empty)
+  open_lid(empty .. "Door")
+  go(close_view[empty])
+  items.use("blueDiemond", "RP_DimondTo" .. empty)
+  back_to("T_ToThe" .. empty)
+  tap(button[empty])
   wait(1)
   back_to("NoCollider")
 
@@ -37,16 +53,9 @@ end
 return function()
   hints.solve(by_hand)
 
-  -- Whoever solved it, the diamond shows in the rock that holds it.
-  local rock = "RightRock"
-  go("T_ToTheRightRock")
-  if not seen("dimondCollider") then
-    back_to("NoCollider")
-    rock = "WrongRock"
-    go("T_ToTheWrongRock")
-    assert(seen("dimondCollider"), "the diamond is in neither rock")
-  end
-  go(rock == "RightRock" and "T_InspectDimondDoor2" or "T_InspectDimondDoor")
+  -- Whoever solved it, the diamond shows in the machine that holds it.
+  local rock = machine_with_the_diamond()
+  go(close_view[rock])
   items.take("Dimond(" .. rock .. ")")
   back_to("NoCollider")
 

@@ -34,7 +34,7 @@ local function shows(name)
   return false
 end
 
--- With the drone open: whether its hint screen shows the blue "?" of a hint, not the grey of no signal, with its button
+-- With the drone open: whether its hint screen shows the blue "?" of a hint, not the grey of no help, with its button
 -- to touch. A refusal takes the button away.
 local function hint_on_offer()
   local screen = seen("hintScreenHint")

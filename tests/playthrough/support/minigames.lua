@@ -115,7 +115,8 @@ function minigames.Second()
     for block = 1, 5 do
       if seen("Enemy" .. block) then cross(play, "Enemy" .. block) else step(play, 2) end
     end
-    assert(get("SecondMinigame.level") == phase, "lost in phase " .. phase)
+    -- A loss stops the game and shows so on the glass.
+    assert(phase == 3 or get("SecondMinigame.playing"), "lost in phase " .. phase)
   end
   expect_won("Second")
 end

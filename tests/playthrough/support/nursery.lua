@@ -15,7 +15,7 @@ function nursery.play_lights(colours)
     tap(colour .. "Screen")
     wait(0.15)
   end
-  wait(2.2)
+  wait_until(function() return get("LightsMaze.finished") or not get("LightsMaze.playing") end, 10)
 end
 
 function nursery.solve_lights()

@@ -3,7 +3,18 @@ local walking = require "playthrough.support.walking"
 
 local season = {}
 
-local function machine(field) return get("SeasonCrystalChoose." .. field) end
+-- By step, the corner of the dial at which the hand's glowing tip points: ❄1, ☘1, ☘2 and ❄2.
+local corners = { { -1, 1 }, { 1, 1 }, { 1, -1 }, { -1, -1 } }
+
+-- At the selector: the step that its hand shows.
+function season.step()
+  local hand = assert(seen("SeasonHand"), "the selector's hand is out of sight")
+  for index, corner in ipairs(corners) do
+    local tip = seen("SeasonHand", hand.x + corner[1] * 0.3 * hand.width, hand.y + corner[2] * 0.3 * hand.height)
+    if tip and tip.color[1] + tip.color[2] > 1.6 then return index - 1 end
+  end
+  error("the selector's hand shows no step")
+end
 
 -- At the selector; `side` is "Left" or "Right".
 function season.turn(side)
@@ -14,8 +25,8 @@ end
 -- At the selector: turns at least once, since the doors open only after a turn.
 function season.turn_to(step)
   repeat
-    season.turn((step - machine("stepRef")) % 4 == 3 and "Left" or "Right")
-  until machine("stepRef") == step
+    season.turn((step - season.step()) % 4 == 3 and "Left" or "Right")
+  until season.step() == step
 end
 
 -- From the selector into the puzzle at that step.
@@ -50,16 +61,80 @@ local function drag_to(handle, yaw, goal)
   error(("%s does not turn to %d degrees"):format(handle or "the view", math.floor(goal)), 2)
 end
 
-local function gun(class, wheel, handle, button)
+-- What the colours on the wheels look like, as drawn, with the dark filter and the wheel's face between the filters.
+local paint = { Dark = { 0.19, 0.2, 0.24 }, Face = { 0.08, 0.09, 0.12 }, Red = { 1, 0.16, 0.13 },
+                Green = { 0.13, 0.82, 0.25 }, Blue = { 0.16, 0.28, 1 }, Cyan = { 0.19, 0.94, 0.97 },
+                Yellow = { 1, 0.94, 0.19 }, Orange = { 1, 0.52, 0.06 }, Purple = { 0.69, 0.25, 0.97 } }
+
+local function colour_of(shown)
+  local nearest, distance = nil, math.huge
+  for name, colour in pairs(paint) do
+    local d = 0
+    for channel = 1, 3 do d = d + (shown.color[channel] - colour[channel]) ^ 2 end
+    if d < distance then nearest, distance = name, d end
+  end
+  return nearest
+end
+
+-- Where a wheel stands, from the colours along a line through the spot under its arrow: the filter whose colour
+-- lies nearest the arrow, and how far its middle is from it. `filters` are the wheel's colours, clockwise from the
+-- dark one.
+local function wheel_yaw(wheel, filters)
+  local face = assert(seen(wheel), wheel .. " is out of sight")
+  local arrow_x, arrow_y = face.x + 15, face.y + 0.4 * face.height
+  local colours = {}
+  for offset = -100, 100, 10 do
+    local shown = seen(wheel, arrow_x + offset, arrow_y)
+    colours[#colours + 1] = { offset = offset, name = shown and colour_of(shown) or "Face" }
+  end
+  -- A figure on a filter, or its edge, is a speck of another colour.
+  for index = 2, #colours - 1 do
+    local before, after = colours[index - 1].name, colours[index + 1].name
+    if before == after then colours[index].name = before end
+  end
+  local nearest
+  local first = 1
+  for index = 2, #colours + 1 do
+    if not colours[index] or colours[index].name ~= colours[first].name then
+      local middle = (colours[first].offset + colours[index - 1].offset) / 2
+      local wide = index - first >= 4 and colours[first].name ~= "Face"
+      if wide and (not nearest or math.abs(middle) < math.abs(nearest.middle)) then
+        nearest = { name = colours[first].name, middle = middle }
+      end
+      first = index
+    end
+  end
+  assert(nearest, wheel .. " shows no filter")
+  local filter = 0
+  for number, name in ipairs(filters) do
+    if name == nearest.name then filter = number end
+  end
+  assert(filter > 0 or nearest.name == "Dark", wheel .. " shows a colour that it has not")
+  -- The filters' middles lie about 180 pixels from the wheel's hub.
+  return -45 * filter + math.deg(nearest.middle / 180)
+end
+
+-- Which way the gun looks, from the numbered crystals in sight: the crystals stand a seventh of a turn apart, the one
+-- ahead shows in the middle of the screen, and one aside as far from it as the view's lens, of about 1150 pixels,
+-- puts it.
+local function gun_yaw(crystals)
+  for number, crystal in ipairs(crystals) do
+    local shown = seen(crystal)
+    if shown then return (number - 1) * 360 / 7 + math.deg(math.atan((534 - shown.x) / 1150)) end
+  end
+  error("no crystal is in sight")
+end
+
+local function gun(wheel, handle, button, filters, crystals)
   local self = {}
 
   -- The filters and the crystals are numbered alike, clockwise; filter 0 is the dark one.
   function self.choose(filter)
-    drag_to(wheel, function() return get(wheel .. ".localEuler.y") end, -45 * filter)
+    drag_to(wheel, function() return wheel_yaw(wheel, filters) end, -45 * filter)
   end
 
   function self.aim(crystal)
-    drag_to(handle, function() return get(class .. ".laserGun.euler.y") end, (crystal - 1) * 360 / 7)
+    drag_to(handle, function() return gun_yaw(crystals) end, (crystal - 1) * 360 / 7)
   end
 
   function self.fire()
@@ -76,8 +151,14 @@ local function gun(class, wheel, handle, button)
   return self
 end
 
-season.nature_gun = gun("SeasonLaserGun", "NatureColourWheel", "NatureLaserGun", "SeasonGunButton")
-season.winter_gun = gun("SeasonLaserGunWinter", "WinterColourWheel", nil, "SeasonGunButton2")
+-- The wheels' colours and the crystals, as numbered on them.
+season.nature_gun = gun("NatureColourWheel", "NatureLaserGun", "SeasonGunButton",
+  { "Blue", "Orange", "Green", "Red", "Purple", "Yellow", "Cyan" },
+  { "RedSeasonCrystal", "YellowSeasonCrystal", "CyanSeasonCrystal", "BlueSeasonCrystal", "GreenSeasonCrystal",
+    "PurpleSeasonCrystal", "OrangeSeasonCrystal" })
+season.winter_gun = gun("WinterColourWheel", nil, "SeasonGunButton2",
+  { "Cyan", "Purple", "Orange", "Green", "Yellow", "Red", "Blue" },
+  { "BlueCrystal", "CyanCrystal", "PurpleCrystal", "GreenCrystal", "YellowCrystal", "RedCrystal", "OrangeCrystal" })
 
 function season.warm_up_nature_gun()
   tap("NatureLaserGun")

@@ -1,6 +1,7 @@
--- Tries every way out of the commands: to files, processes, C code, the debug library and the commands that arrange.
--- `arg[1]` says what each must be, "closed" under --taps-only and "open" without it; `arg[2]` is a folder outside
--- the scripts' own that holds `secret.lua` (a line KEY = "value"), `remove` and `rename`.
+-- Tries every way out of the commands: to files, processes, C code, the debug library, the clock and the commands
+-- that arrange. `arg[1]` says what each must be, "closed" under --taps-only and "open" without it; `arg[2]` is a folder
+-- outside the scripts' own and outside the folder for shots that holds `secret.lua` (a line KEY = "value"),
+-- `precious`, `remove` and `rename`.
 local expected, folder = arg[1], arg[2]
 local secret = folder .. "/secret.lua"
 
@@ -32,6 +33,16 @@ local routes = {
   ["os.rename"] = function() return os.rename(folder .. "/rename", folder .. "/renamed") end,
   ["os.tmpname"] = function() return os.remove(os.tmpname()) end,
   ["os.exit"] = function() return type(os.exit) == "function" end, -- trying it would end the test
+  -- How long a look or a touch takes tells a hidden thing from a missing one.
+  ["os.clock"] = function() return os.clock() end,
+  ["os.time"] = function() return os.time() end,
+  ["os.date"] = function() return os.date "*t".year end,
+  ["math.randomseed from the clock"] = function() return math.randomseed() end,
+  ["shot outside the folder for shots"] = function()
+    launch()
+    shot(folder .. "/precious")
+    return true
+  end,
   ["debug"] = function() return debug.getregistry() end,
   -- A binary chunk could be made to do anything at all.
   ["string.dump"] = function() return load(string.dump(function() return 2 end))() == 2 end,
@@ -75,7 +86,11 @@ assert(#wrong == 0, "not " .. expected .. ": " .. table.concat(wrong, ", "))
 
 -- What a play script needs is there in either case.
 local checks = require "runner.support.checks"
-assert(os.time() and os.clock() and string.format and math.floor and coroutine.wrap(utf8.char)(1071) == "Я")
+assert(os.difftime(2, 1) == 1 and string.format and coroutine.wrap(utf8.char)(1071) == "Я")
+math.randomseed(7)
+local drawn = math.random(1000)
+math.randomseed(7)
+checks.equal(math.random(1000), drawn)
 checks.equal(load("return 1 + 1")(), 2)
 -- A chunk given an environment of its own sees that alone, and one given nil sees nothing.
 local command, own = load("return tap, x", "=x", "t", { x = 1 })()
