@@ -19,7 +19,8 @@ for _, case in ipairs {
   -- A path is followed step by step, and is no longer than a name may be.
   { "a path is longer than 1000 bytes", get, ("a."):rep(50000) },
   { "a path is longer than 1000 bytes", set, ("a."):rep(50000), 1 },
-  { "there is no folder /nonexistent", shot, "/nonexistent/x.png" },
+  -- A folder that cannot be there on any machine: the null device is no folder, so nothing is ever written.
+  { "there is no folder /dev/null", shot, "/dev/null/x.png" },
 } do
   checks.fails(case[1], table.unpack(case, 2, 6))
 end
