@@ -60,21 +60,33 @@ bool sameLimits(const Limits& one, const Limits& other) {
 }
 
 // A way back is a walk of its own: where the view turns at its destination it must turn there again, and within the
-// limits of that place, its own or those that the walk out of it left alone.
+// limits of that place, its own or those that the walk out of it left alone. The view turns at a place where any walk
+// there lets it turn, a way back too, as at the start of the meadow, which no tap leads to.
 TEST_P(EveryScene, EveryWayBackToAViewThatTurnsLetsItTurn) {
     std::multimap<std::string, const TapWalk*> toward;
+    std::multimap<std::string, const Walk*> arrivals;
     for (const Area* area : areasHere()) {
-        for (const TapWalk& row : area->walks) toward.emplace(row.walk.to, &row);
+        for (const TapWalk& row : area->walks) {
+            toward.emplace(row.walk.to, &row);
+            arrivals.emplace(row.walk.to, &row.walk);
+        }
+        for (const BackWalk& row : area->backWalks) {
+            if (row.walks()) arrivals.emplace(row.walk.to, &row.walk);
+        }
     }
     const auto walksTo = [&](const std::string& viewpoint) {
         const auto [first, last] = toward.equal_range(viewpoint);
         return std::ranges::subrange(first, last) | std::views::values;
     };
+    const auto arrivalsAt = [&](const std::string& viewpoint) {
+        const auto [first, last] = arrivals.equal_range(viewpoint);
+        return std::ranges::subrange(first, last) | std::views::values;
+    };
     for (const Area* area : areasHere()) {
         for (const BackWalk& row : area->backWalks) {
             const Walk& back = row.walk;
-            const auto turns = [](const TapWalk* there) { return (there->walk.flags & Rotate) != 0; };
-            if (!row.walks() || std::ranges::none_of(walksTo(back.to), turns)) continue;
+            const auto turns = [&](const Walk* there) { return there != &back && (there->flags & Rotate) != 0; };
+            if (!row.walks() || std::ranges::none_of(arrivalsAt(back.to), turns)) continue;
             const std::string left(*row.from.begin());
             SCOPED_TRACE("the way back from " + left + " to " + back.to);
             EXPECT_TRUE(back.flags & Rotate);
@@ -82,9 +94,8 @@ TEST_P(EveryScene, EveryWayBackToAViewThatTurnsLetsItTurn) {
             // What the view was left with on the way out, if that walk left it alone, or set it as on arrival.
             const auto keepsThem = [&](const TapWalk* out) {
                 return out->walk.limits.preset == Limits::unchanged ||
-                       std::ranges::any_of(walksTo(back.to), [&](const TapWalk* in) {
-                           return sameLimits(in->walk.limits, out->walk.limits);
-                       });
+                       std::ranges::any_of(arrivalsAt(back.to),
+                                           [&](const Walk* in) { return sameLimits(in->limits, out->walk.limits); });
             };
             EXPECT_TRUE(std::ranges::any_of(
                 walksTo(left), [&](const TapWalk* out) { return out->from.anyOr(back.to) && keepsThem(out); }))
