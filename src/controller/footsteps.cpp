@@ -14,6 +14,8 @@ public:
     using Sources = std::vector<Ref<AudioSource>>;
     using BySurface = std::map<std::string, Sources, std::less<>>;
 
+    /// Each starts empty, so that the first step draws its source from the surface's list as every later one does;
+    /// a source given in advance would be passed over anyway unless it were already sounding.
     FIELD(Ref<AudioSource>, forwardAudio);
     FIELD(Ref<AudioSource>, backwardAudio);
     BySurface forward;

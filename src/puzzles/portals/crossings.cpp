@@ -198,6 +198,8 @@ const Crossing* crossingHere() {
 }
 
 /// The mixer may change a portal's colour under the player's feet; the row that the first step found holds.
+/// Its sounds go out through the rig's two one-shot sources rather than the portal's own: a crossing here loads no
+/// scene, and the way out begins while the way in still sounds, which one source would cut off.
 class PortalSteps : public Extension {
 public:
     void PortalTransition() {
