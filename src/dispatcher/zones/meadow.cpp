@@ -17,9 +17,11 @@ bool teaching() { return store().getBool("FTHints"); }
 bool mayLeaveStart() { return rig().shouldRotate1 && !instance<CameraButton>().advCamUsed; }
 bool mayGoBack() { return rig().backShouldWork; }
 
-/// The lesson on the screen gives way to what the player opens over the view, and to the first door's title.
+/// The lesson on the screen gives way to what the player opens over the view, and to the first door's title; and where
+/// the view is held still, it would tell the player to drag in vain.
 bool lessonGivesWay() {
-    return overlayOpen() || rig().inInspectItemsMode || photoCameraInUse() || rig().at("T_ToThe1Door");
+    return overlayOpen() || rig().inInspectItemsMode || photoCameraInUse() || rig().at("T_ToThe1Door") ||
+           !rig().shouldRotate1;
 }
 
 void endLessons() {
