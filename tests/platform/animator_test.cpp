@@ -231,5 +231,25 @@ TEST(Animator, RefusesMistakesWithTheirLine) {
     }
 }
 
+// A name or a text of any length is quoted in part, as every refusal of the world quotes.
+TEST(Animator, QuotesOnlyAShortPartOfALongName) {
+    const std::string text(90'000, 'x'), key(900, 'k');
+    const std::pair<std::string, std::string> cases[] = {
+        // Texts of states, hooks and conditions.
+        {"{then: " + text + "}", "unknown state 'xxxx"},
+        {"{to: {A: 'speed > " + text + "'}}", "'xxxx"},
+        {"{hook: " + text + "}", "unknown state hook 'xxxx"},
+        {"{events: {0: {Play: " + text + "}}}", "no state 'xxxx"},
+        // Keys, which are at most 1,000 bytes long: tracks and times.
+        {"{tracks: {" + key + ": 1}}", "the track 'kkkk"},
+        {"{tracks: {x: {" + key + ": 1}}}", "'kkkk"},
+    };
+    for (const auto& [state, quote] : cases) {
+        const std::string refusal = World::refusal(machineWith("{states: {A: " + state + "}}"), materials);
+        EXPECT_THAT(refusal, testing::AllOf(HasSubstr("main.yaml:7"), HasSubstr(quote))) << refusal.substr(0, 300);
+        EXPECT_LT(refusal.size(), 300U) << refusal.substr(0, 300);
+    }
+}
+
 }  // namespace
 }  // namespace quendral

@@ -174,7 +174,7 @@ Property findProperty(const std::string& name, Object& self, const Value& place)
     std::optional<Property> found = component ? componentProperty(*component, property, scope) : std::nullopt;
     const bool namesComponent = ClassInfo::find(className) && !holder.empty();
     if (!found && !namesComponent) found = objectProperty(objectAt(owner), property, scope);
-    if (!found) place.refuse("the track '" + name + "' names nothing that can be animated");
+    if (!found) place.refuse("the track '" + excerpt(name) + "' names nothing that can be animated");
     return *found;
 }
 
