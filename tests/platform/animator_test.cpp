@@ -224,6 +224,10 @@ TEST(Animator, RefusesMistakesWithTheirLine) {
         {"{events: {0: {Play: Nowhere}}}", "no state 'Nowhere'"},
         {"{events: {0: {SetBool: [pressed, true]}}}", "no parameter 'pressed'"},
         {"{events: {0: {SetActive: soon}}}", "soon"},
+        // A material's numbers lie within the bounds of its definition, also as a track gives them.
+        {"{tracks: {Cap.1.glow: 1e300}}", "'glow' must lie within 1000 of 0"},
+        {"{tracks: {Lamp.color: {0: [1, 0, 0], 1: [1, 0, -1e300]}}}", "'color' must lie within 1000 of 0"},
+        {"{tracks: {Lamp.alpha: {0: 1, 1: -1e300}}}", "'alpha' must lie within 1000 of 0"},
     };
     for (const auto& [state, reason] : cases) {
         EXPECT_THAT(World::refusal(machineWith("{states: {A: " + state + "}}"), materials),
