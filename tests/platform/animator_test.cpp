@@ -224,10 +224,34 @@ TEST(Animator, RefusesMistakesWithTheirLine) {
         {"{events: {0: {Play: Nowhere}}}", "no state 'Nowhere'"},
         {"{events: {0: {SetBool: [pressed, true]}}}", "no parameter 'pressed'"},
         {"{events: {0: {SetActive: soon}}}", "soon"},
+        // A material's numbers lie within the bounds of its definition, also as a track gives them.
+        {"{tracks: {Cap.1.glow: 1e300}}", "'glow' must lie within 1000 of 0"},
+        {"{tracks: {Lamp.color: {0: [1, 0, 0], 1: [1, 0, -1e300]}}}", "'color' must lie within 1000 of 0"},
+        {"{tracks: {Lamp.alpha: {0: 1, 1: -1e300}}}", "'alpha' must lie within 1000 of 0"},
     };
     for (const auto& [state, reason] : cases) {
         EXPECT_THAT(World::refusal(machineWith("{states: {A: " + state + "}}"), materials),
                     testing::AllOf(HasSubstr("main.yaml:7"), HasSubstr(reason)));
+    }
+}
+
+// A name or a text of any length is quoted in part, as every refusal of the world quotes.
+TEST(Animator, QuotesOnlyAShortPartOfALongName) {
+    const std::string text(90'000, 'x'), key(900, 'k');
+    const std::pair<std::string, std::string> cases[] = {
+        // Texts of states, hooks and conditions.
+        {"{then: " + text + "}", "unknown state 'xxxx"},
+        {"{to: {A: 'speed > " + text + "'}}", "'xxxx"},
+        {"{hook: " + text + "}", "unknown state hook 'xxxx"},
+        {"{events: {0: {Play: " + text + "}}}", "no state 'xxxx"},
+        // Keys, which are at most 1,000 bytes long: tracks and times.
+        {"{tracks: {" + key + ": 1}}", "the track 'kkkk"},
+        {"{tracks: {x: {" + key + ": 1}}}", "'kkkk"},
+    };
+    for (const auto& [state, quote] : cases) {
+        const std::string refusal = World::refusal(machineWith("{states: {A: " + state + "}}"), materials);
+        EXPECT_THAT(refusal, testing::AllOf(HasSubstr("main.yaml:7"), HasSubstr(quote))) << refusal.substr(0, 300);
+        EXPECT_LT(refusal.size(), 300U) << refusal.substr(0, 300);
     }
 }
 

@@ -418,6 +418,7 @@ TEST(Loading, QuotesOnlyAShortPartOfALongLine) {
         {"{Gadget: {target: " + repeated("x", 10'000) + "}}", "there is no object 'xxxxx"},
         {"{scale: [" + repeated("0, ", 50'000) + "0]}", "expected 3 numbers, found [0, 0, 0"},
         {"{material: {color: '#" + repeated("f", 90'000) + "'}}", "found #ffff"},
+        {"{material: {blend: " + repeated("b", 90'000) + "}}", "'bbbb"},
         {"{" + repeated("k", 1'000) + ": 1}", "no key 'kkkk"},
         {"{Gadget: {calls: Grow" + repeated("x", 10'000) + "}}", "has no operation 'Growxxxx"},
         // Whole letters, wherever the cut falls.

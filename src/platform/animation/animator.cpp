@@ -30,7 +30,8 @@ template <bool (Animator::*Has)(std::string_view) const> struct Codec<KnownName<
     static KnownName<Has> read(const Value& name, const Scope& scope) {
         if (!(scope.from->get<Animator>().*Has)(name.text())) {
             const std::string kind = std::is_same_v<KnownName<Has>, StateName> ? "state" : "parameter";
-            name.refuse("the animator of " + scope.from->name + " has no " + kind + " '" + name.text() + "'");
+            name.refuse("the animator of " + excerpt(scope.from->name) + " has no " + kind + " '" +
+                        excerpt(name.text()) + "'");
         }
         return {name.text()};
     }
@@ -175,7 +176,7 @@ void Animator::onLoaded() {
         machine.layers.emplace_back(std::move(graph));
     }
     for (const auto& [family, state] : entriesOf(&machine.written.fallback)) {
-        if (!machine.findExactly(state.text(), -1).state) state.refuse("unknown state '" + state.text() + "'");
+        if (!machine.findExactly(state.text(), -1).state) state.refuse("unknown state '" + excerpt(state.text()) + "'");
     }
 }
 

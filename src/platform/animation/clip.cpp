@@ -12,14 +12,14 @@ double readTime(const std::string& key, const Value& place, double end) {
     double time = 0;
     const auto [rest, error] = std::from_chars(key.data(), key.data() + key.size(), time);
     if (error != std::errc{} || *rest != '\0' || !std::isfinite(time) || time < 0) {
-        place.refuse("'" + key + "' is neither a time in seconds nor 'end'");
+        place.refuse("'" + excerpt(key) + "' is neither a time in seconds nor 'end'");
     }
     return time;
 }
 
 double readTimeWithin(const std::string& key, const Value& place, double length) {
     const double time = readTime(key, place, length);
-    if (time > length + timeTolerance) place.refuse("the time " + key + " lies beyond the clip's length");
+    if (time > length + timeTolerance) place.refuse("the time " + excerpt(key) + " lies beyond the clip's length");
     return std::min(time, length);
 }
 
@@ -48,11 +48,11 @@ const Value::Map& entriesOf(const Value* map) {
 
 Track::Track(const std::string& name, const Value& keys, Object& self, double length, bool linear) : linear_(linear) {
     const Value::Map written = keys.is(Value::Kind::Map) ? keys.map() : Value::Map{{"0", keys}};
-    if (written.empty()) keys.refuse("the track " + name + " has no keys");
+    if (written.empty()) keys.refuse("the track " + excerpt(name) + " has no keys");
     property_ = findProperty(name, self, keys);
     for (const auto& [time, value] : written) {
         Key key{.time = readTimeWithin(time, value, length)};
-        if (std::ranges::count(keys_, key.time, &Key::time) > 0) value.refuse("two keys at the time " + time);
+        if (std::ranges::count(keys_, key.time, &Key::time) > 0) value.refuse("two keys at the time " + excerpt(time));
         if (property_.blends()) {
             key.numbers = property_.blended.parse(value);
         } else {

@@ -1,7 +1,10 @@
 #include "platform/animation/property.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "platform/drawing/renderer.hpp"
@@ -128,14 +131,31 @@ std::optional<Property> componentProperty(Component& component, const std::strin
     return field->type == &fieldType<Color> ? std::optional{oneAxis(whole, 3)} : std::nullopt;
 }
 
-std::optional<Property> materialProperty(Renderer& renderer, const std::string& name, const Scope& scope) {
-    if (name == "alpha") return oneAxis(*materialProperty(renderer, "color", scope), 3);
+std::optional<Property> anyMaterialProperty(Renderer& renderer, const std::string& name, const Scope& scope) {
+    if (name == "alpha") return oneAxis(*anyMaterialProperty(renderer, "color", scope), 3);
     static const Material model;
     const Field* field = model.findField(name);
     if (!field) return {};
     const auto locate = [&renderer, name] { return renderer.ownMaterial().findField(name)->address; };
     const Property property = fieldProperty(renderer, *field, locate, scope);
     return property.blends() ? std::optional{property} : std::nullopt;
+}
+
+/// A track keeps a material's numbers within the bounds that its definition has.
+std::optional<Property> materialProperty(Renderer& renderer, const std::string& name, const Scope& scope) {
+    std::optional<Property> property = anyMaterialProperty(renderer, name, scope);
+    if (!property) return property;
+    property->blended.parse = [parse = property->blended.parse, name](const Value& value) {
+        const Vec4 numbers = parse(value);
+        for (int axis = 0; axis < 4; ++axis) {
+            // NaN is not within them either.
+            if (!(std::abs(numbers[axis]) <= Material::largestNumber)) {
+                value.refuse(fmt::format("'{}' must lie within {} of 0", name, Material::largestNumber));
+            }
+        }
+        return numbers;
+    };
+    return property;
 }
 
 std::optional<Property> objectProperty(Object& object, const std::string& name, const Scope& scope) {
@@ -174,7 +194,7 @@ Property findProperty(const std::string& name, Object& self, const Value& place)
     std::optional<Property> found = component ? componentProperty(*component, property, scope) : std::nullopt;
     const bool namesComponent = ClassInfo::find(className) && !holder.empty();
     if (!found && !namesComponent) found = objectProperty(objectAt(owner), property, scope);
-    if (!found) place.refuse("the track '" + name + "' names nothing that can be animated");
+    if (!found) place.refuse("the track '" + excerpt(name) + "' names nothing that can be animated");
     return *found;
 }
 

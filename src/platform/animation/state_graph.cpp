@@ -76,7 +76,7 @@ private:
         }
         if (const Value* hook = written.find("hook")) {
             state.hook = StateHook::make(hook->text());
-            if (!state.hook) hook->refuse("unknown state hook '" + hook->text() + "'");
+            if (!state.hook) hook->refuse("unknown state hook '" + excerpt(hook->text()) + "'");
         }
         return state;
     }
@@ -86,21 +86,21 @@ private:
         for (const NamedClip& each : clips_) {
             if (each.state == state && (!found || each.layer == layer_)) found = each.clip;
         }
-        if (!found) place.refuse("no state '" + state + "' with a clip of its own");
+        if (!found) place.refuse("no state '" + excerpt(state) + "' with a clip of its own");
         return found;
     }
 
     std::size_t indexOf(const std::string& state, const Value& place) const {
         const Value::Map& states = layer_->at("states").map();
         const auto found = std::ranges::find(states, state, &Value::Map::value_type::first);
-        if (found == states.end()) place.refuse("unknown state '" + state + "'");
+        if (found == states.end()) place.refuse("unknown state '" + excerpt(state) + "'");
         return found - states.begin();
     }
 
     std::vector<Transition> readTransitions(const Value* targets) const {
         std::vector<Transition> transitions;
         for (const auto& [target, ways] : entriesOf(targets)) {
-            if (ways.oneOrMany().empty()) ways.refuse("the transition to '" + target + "' needs a condition");
+            if (ways.oneOrMany().empty()) ways.refuse("the transition to '" + excerpt(target) + "' needs a condition");
             for (const Value& way : ways.oneOrMany()) transitions.push_back(readTransition(target, way));
         }
         return transitions;
@@ -131,7 +131,7 @@ private:
             if (sides.size() != 2) continue;
             std::istringstream text(sides[1]);
             double operand = 0;
-            if (!(text >> operand) || !text.eof()) place.refuse("'" + sides[1] + "' is not a number");
+            if (!(text >> operand) || !text.eof()) place.refuse("'" + excerpt(sides[1]) + "' is not a number");
             return {parameter(sides[0], place), compare, operand};
         }
         return {parameter(clause, place), comparisons.at("!="), 0};
@@ -139,7 +139,7 @@ private:
 
     Parameter* parameter(const std::string& name, const Value& place) const {
         const auto found = std::ranges::find(parameters_, name, &Parameter::name);
-        if (found == parameters_.end()) place.refuse("unknown parameter '" + name + "'");
+        if (found == parameters_.end()) place.refuse("unknown parameter '" + excerpt(name) + "'");
         return &*found;
     }
 

@@ -28,7 +28,7 @@ double noteFrequency(const std::string& note, const Value& where) {
     const bool altered = note.size() == 3 && (note[1] == '#' || note[1] == 'b');
     if (letter == std::string_view::npos || note.size() != (altered ? 3U : 2U) || note.back() < '0' ||
         note.back() > '8') {
-        where.refuse("'" + note + "' is not a note such as C4, F#3 or Bb5");
+        where.refuse("'" + excerpt(note) + "' is not a note such as C4, F#3 or Bb5");
     }
     const int shift = altered ? (note[1] == '#' ? 1 : -1) : 0;
     const int aboveA4 = static_cast<int>(letter) - 9 + shift + 12 * (note.back() - '4');

@@ -16,7 +16,7 @@ template <class Enum> Enum readChoice(const Value& value, std::span<const std::s
         if (words[index] == value.text()) return static_cast<Enum>(index);
         allowed.append(index == 0 ? "" : ", ").append(words[index]);
     }
-    value.refuse("'" + value.text() + "' is not one of " + allowed);
+    value.refuse("'" + excerpt(value.text()) + "' is not one of " + allowed);
 }
 
 template <class Enum> Value showChoice(Enum choice, std::span<const std::string_view> words) {

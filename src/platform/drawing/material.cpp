@@ -16,8 +16,6 @@ namespace quendral {
 namespace {
 
 constexpr int longestLikeChain = 64;
-// Far beyond any material, and far from where the screen's single precision gives out and a glow draws black.
-constexpr double largestNumber = 1'000;
 
 constexpr std::array<std::string_view, 3> blendNames{"opaque", "alpha", "additive"};
 constexpr std::array<std::string_view, 26> patternNames{

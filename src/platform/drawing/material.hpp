@@ -84,6 +84,9 @@ struct Surface {
 /// An unknown one is a reported fault.
 class Material : public Asset, public Surface {
 public:
+    /// Far beyond any material, and far from where the screen's single precision gives out and a glow draws black.
+    static constexpr double largestNumber = 1'000;
+
     Material();
 
     void setColor(std::string_view property, const Color& value) { field<Color>(property) = value; }

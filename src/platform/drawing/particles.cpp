@@ -80,12 +80,13 @@ Particle Particles::particle(unsigned number, double age) const {
 
 void Particles::onLoaded() {
     if (duration <= 0 || life <= 0 || gap < 0 || rate < 0 || burst < 0) {
-        throw BadValue({}, "the particles of '" + name() +
+        throw BadValue({}, "the particles of '" + excerpt(name()) +
                                "' need a duration and a life above 0, and no negative gap, rate or burst");
     }
     const double rounds = loop ? std::ceil(life / (duration + gap)) + 1 : 1;
     if ((burst + std::ceil(rate * duration)) * rounds > mostAlive) {
-        throw BadValue({}, fmt::format("the particles of '{}' would be more than {} at once", name(), mostAlive));
+        throw BadValue({},
+                       fmt::format("the particles of '{}' would be more than {} at once", excerpt(name()), mostAlive));
     }
 }
 

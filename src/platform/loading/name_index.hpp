@@ -83,7 +83,7 @@ private:
     }
 
     [[noreturn]] static void refuseAmbiguous(const std::string& name, const Value& reference) {
-        reference.refuse("'" + name + "' is ambiguous: several objects have that name");
+        reference.refuse("'" + excerpt(name) + "' is ambiguous: several objects have that name");
     }
 
     std::unordered_map<std::string, Handle> ids_;

@@ -18,7 +18,9 @@ Value Codec<PathPoint>::show(const PathPoint& point) {
 }
 
 void Path::onLoaded() {
-    const auto refuse = [this](const std::string& reason) { throw BadValue({}, "the path " + name() + " " + reason); };
+    const auto refuse = [this](const std::string& reason) {
+        throw BadValue({}, "the path " + excerpt(name()) + " " + reason);
+    };
     if (points.empty() == !reverse_of) refuse("needs either points or reverse_of");
     if (seconds < 0 || length < 0) refuse("has a negative seconds or length");
 
@@ -48,7 +50,7 @@ void PathEventList::onLoaded() {
     for (const auto& [key, calls] : at.map()) {
         unsigned char waypoint = 0;
         const auto [rest, error] = std::from_chars(key.data(), key.data() + key.size(), waypoint);
-        if (error != std::errc{} || *rest != '\0') calls.refuse("'" + key + "' is not a waypoint's number");
+        if (error != std::errc{} || *rest != '\0') calls.refuse("'" + excerpt(key) + "' is not a waypoint's number");
         if (numbered_.size() <= waypoint) numbered_.resize(waypoint + 1U);
         numbered_[waypoint] = Codec<Calls>::read(calls, Scope{&object()});
     }

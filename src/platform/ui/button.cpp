@@ -10,7 +10,7 @@ REGISTER(Button) {}
 void Button::onLoaded() {
     Image* image = object().find<Image>();
     if (image) image->catchesPointer = true;
-    if (!image && size == Vec2{0}) throw BadValue({}, "the button '" + name() + "' needs a size or an Image");
+    if (!image && size == Vec2{0}) throw BadValue({}, "the button '" + excerpt(name()) + "' needs a size or an Image");
 }
 
 void Button::press() {

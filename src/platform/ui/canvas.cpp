@@ -48,8 +48,9 @@ void Canvas::onLoaded() {
     static long loaded = 0;
     loadRank_ = ++loaded;
     if (!camera && object().parent()) camera = findAbove<Camera>(*object().parent());
-    if (!camera) throw BadValue({}, "the canvas '" + name() + "' has no camera");
-    if (camera->object().isWithin(object())) throw BadValue({}, "the canvas '" + name() + "' holds its own camera");
+    if (!camera) throw BadValue({}, "the canvas '" + excerpt(name()) + "' has no camera");
+    if (camera->object().isWithin(object()))
+        throw BadValue({}, "the canvas '" + excerpt(name()) + "' holds its own camera");
     if (width <= 0 || planeDistance <= 0) throw BadValue({}, "a canvas needs a positive width and planeDistance");
     place();
 }

@@ -24,7 +24,7 @@ int& recordedStep(std::string_view holder) {
 }  // namespace
 
 void MoveTouchPillarHolder::onLoaded() {
-    if (!std::ranges::count(holderNames, name())) throw BadValue({}, "no pillar has a holder named " + name());
+    if (!std::ranges::count(holderNames, name())) throw BadValue({}, "no pillar has a holder named " + excerpt(name()));
     if (holderPosSteps.size() != stepCount || pillarPosSteps.size() != stepCount ||
         holderRestSteps.size() != stepCount) {
         throw BadValue({}, "a pillar has five steps");
