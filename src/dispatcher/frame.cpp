@@ -36,6 +36,7 @@ void RotateCam::update() {
     releaseRotationLock(*this);
     follower->moveToPath = true;
     replayQueuedTap(*this);
+    followLead(*this);
     playFootsteps(*this);
     measureYaw(*this);
     for (const Area* area : areasHere()) runIfAny(area->everyFrame);

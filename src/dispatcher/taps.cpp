@@ -75,35 +75,122 @@ bool markerShown(std::string_view tap) {
     return marker && marker->activeInHierarchy();
 }
 
-std::vector<const TapWalk*> walksHere() {
+/// The walks of the areas that answer now, or with `everywhere` those of every zone of the scene.
+std::vector<const TapWalk*> walksHere(bool everywhere = false) {
     std::vector<const TapWalk*> rows;
     for (const Area* area : areasHere()) {
-        if (!area->answersNow()) continue;
+        if (!everywhere && !area->answersNow()) continue;
         for (const TapWalk& row : area->walks) rows.push_back(&row);
     }
     return rows;
 }
 
-/// The walk from here that begins the shortest way, of one walk or two, to one of the viewpoints.
-const TapWalk* firstStepToward(const Names& viewpoints) {
-    const std::vector<const TapWalk*> rows = walksHere();
-    const auto open = [](const TapWalk* row) { return wouldAnswer(*row) && markerShown(row->tap); };
-    const auto destination = [](const TapWalk* row) { return row->walk.to.empty() ? row->tap : row->walk.to; };
-    for (const TapWalk* row : rows) {
-        if (viewpoints.has(destination(row)) && open(row)) return row;
+std::string_view destinationOf(const TapWalk& row) { return row.walk.to.empty() ? row.tap : row.walk.to; }
+
+/// How many walks at the fewest lead from a viewpoint to one of the viewpoints, by the scene's rows whatever their
+/// zone or state; nothing beyond `most`.
+std::optional<int> walksBetween(std::string_view from, const Names& to, int most) {
+    const std::vector<const TapWalk*> rows = walksHere(true);
+    std::vector<std::string_view> reached{from};
+    std::size_t level = 0;
+    for (int walks = 0; walks <= most; ++walks) {
+        const std::size_t end = reached.size();
+        for (std::size_t i = level; i < end; ++i) {
+            if (to.has(reached[i])) return walks;
+        }
+        for (std::size_t i = level; i < end; ++i) {
+            for (const TapWalk* row : rows) {
+                const std::string_view next = destinationOf(*row);
+                if (row->from.anyOr(reached[i]) && std::ranges::find(reached, next) == reached.end()) {
+                    reached.push_back(next);
+                }
+            }
+        }
+        level = end;
     }
-    for (const TapWalk* row : rows) {
-        if (!open(row)) continue;
-        for (const TapWalk* next : rows) {
-            if (viewpoints.has(destination(next)) && next->from.has(destination(row))) return row;
+    return std::nullopt;
+}
+
+/// The walk from here that begins the shortest way to one of the viewpoints.
+const TapWalk* firstStepToward(const Names& viewpoints) {
+    constexpr int longestWay = 6;
+    const TapWalk* best = nullptr;
+    int fewest = longestWay + 1;
+    for (const TapWalk* row : walksHere()) {
+        if (!wouldAnswer(*row) || !markerShown(row->tap)) continue;
+        const std::optional<int> rest = walksBetween(destinationOf(*row), viewpoints, fewest - 2);
+        if (rest && *rest + 1 < fewest) {
+            best = row;
+            fewest = *rest + 1;
         }
     }
-    return nullptr;
+    return best;
+}
+
+/// A tap on a receptacle that takes the selected item only from nearer leads the player there, walk after walk, and
+/// then offers the item to it as a tap there would.
+struct Lead {
+    std::string scene;
+    std::string item;
+    std::string receptacle;
+    Names at;
+    int framesAtRest = 0;
+};
+
+std::optional<Lead>& lead() {
+    static std::optional<Lead> ongoing;
+    return ongoing;
+}
+
+/// The distance along the ray to the nearest collider of that name, also one that is off for the moment, as the
+/// sockets are that a close view switches on.
+std::optional<double> reachAlong(const Ray& ray, std::string_view name) {
+    std::optional<double> nearest;
+    for (Component* part : scene().all("Collider")) {
+        if (part->object().name != name) continue;
+        const std::optional<double> distance = static_cast<Collider*>(part)->volume().entry(ray);
+        if (distance && (!nearest || *distance < *nearest)) nearest = distance;
+    }
+    return nearest;
+}
+
+/// The receptacle under the finger that would take the item, but not from here, where nothing stands more than a
+/// unit in front of it; null where the finger is on one that takes the item from here.
+std::optional<Receptacle> receptacleAfar(const Item& item, const Ray& ray, const std::optional<RayHit>& hit) {
+    std::optional<Receptacle> found;
+    double nearest = 0;
+    for (const Receptacle& receptacle : receptaclesFor(item)) {
+        const bool here = receptacle.at.anyOr(rig().lastCollider);
+        if (here && hit && hit->object->name == receptacle.tap) return std::nullopt;
+        if (here || (found && found->tap == receptacle.tap)) continue;
+        const std::optional<double> distance = reachAlong(ray, receptacle.tap);
+        if (!distance || (hit && hit->distance < *distance - 1) || (found && nearest <= *distance)) continue;
+        found = receptacle;
+        nearest = *distance;
+    }
+    return found;
 }
 
 bool worldTakesTaps(const RotateCam& player) {
     return player.raycastAllowed && !player.lastFix && !overlayOpen() && !instance<NotesManager>().inNoteMode &&
            instance<NotesCollection>().off && !photoCameraInUse();
+}
+
+/// Hands the tap to the areas, and shows whether the selected item went anywhere.
+void offer(const Tap& tap, int selected) {
+    bool answered = false;
+    for (const Area* area : areasHere()) {
+        if (area->answersNow() && answer(*area, tap)) answered = true;
+    }
+    showRefusal(tap, selected, answered || rig().onTheWay);
+}
+
+bool startLead(const Item& item, const Receptacle& receptacle) {
+    const TapWalk* row = firstStepToward(receptacle.at);
+    if (!row) return false;
+    lead() = Lead{scene().name(), std::string(item.id), std::string(receptacle.tap), receptacle.at};
+    answer(*row, Tap{std::string(row->tap), thing(row->tap)});
+    return true;
 }
 
 }  // namespace
@@ -117,22 +204,42 @@ std::optional<Tap> objectUnderPointer() {
 void dispatchTap(RotateCam& player) {
     if (input().touchCount() == 0 || input().touch(0).phase != TouchPhase::Ended) return;
     if (!player.shouldRayCastAfterEnd || !worldTakesTaps(player)) return;
-    const auto tap = objectUnderPointer();
+    const Ray ray = player.mainCamera->rayThrough(input().pointer());
+    const std::optional<RayHit> hit = raycast(ray, player.layerMask);
     const int selected = player.selectedCell;
-    if (!tap) {
-        if (!player.blockUI && !player.onTheWay) showRefusal(tap, selected, false);
+    if (hit) player.touchEnded = true;
+    if (player.blockUI) return;
+    // A tap of the player's own ends a lead; one on a receptacle that takes the item only from nearer begins one.
+    lead().reset();
+    const Item* item = selectedItem();
+    if (item && !player.onTheWay) {
+        if (const auto receptacle = receptacleAfar(*item, ray, hit); receptacle && startLead(*item, *receptacle))
+            return;
+    }
+    if (!hit) {
+        if (!player.onTheWay) showRefusal(std::nullopt, selected, false);
         return;
     }
-    player.touchEnded = true;
-    if (player.blockUI) return;
-    // One that would take the item from nearer leads the player there instead.
+    offer(Tap{hit->object->name, *hit->object}, selected);
+}
+
+void followLead(RotateCam& player) {
+    std::optional<Lead>& ongoing = lead();
+    if (!ongoing || player.onTheWay || player.pressedOnTheWay || itemIsFlying()) return;
     const Item* item = selectedItem();
-    const int refusable = item && takesFromNearer(*item, tap->name) ? 0 : selected;
-    bool answered = false;
-    for (const Area* area : areasHere()) {
-        if (area->answersNow() && answer(*area, *tap)) answered = true;
+    if (ongoing->scene != scene().name() || !item || item->id != ongoing->item) return ongoing.reset();
+    if (!worldTakesTaps(player) || player.blockUI) return;
+    if (!ongoing->at.has(player.lastCollider)) {
+        const Receptacle toward{ongoing->receptacle, ongoing->at};
+        if (!startLead(*item, toward)) ongoing.reset();
+        return;
     }
-    showRefusal(tap, refusable, answered || player.onTheWay);
+    // Arrived: the item is offered once the close view takes items, as it does a moment after the walk.
+    constexpr int patience = 120;
+    if (!player.itemActionsAllowed && ++ongoing->framesAtRest < patience) return;
+    const Lead arrived = *std::exchange(ongoing, std::nullopt);
+    Object* receptacle = findNamed(arrived.receptacle);
+    if (receptacle && receptacle->activeInHierarchy()) offer(Tap{arrived.receptacle, *receptacle}, player.selectedCell);
 }
 
 void replayQueuedTap(RotateCam& player) {
@@ -146,13 +253,6 @@ void replayQueuedTap(RotateCam& player) {
             return;
         }
     }
-}
-
-bool walkToward(const Names& viewpoints) {
-    const TapWalk* row = viewpoints.empty() ? nullptr : firstStepToward(viewpoints);
-    if (!row) return false;
-    answer(*row, Tap{std::string(row->tap), thing(row->tap)});
-    return true;
 }
 
 bool puzzleOneWalkAway() {

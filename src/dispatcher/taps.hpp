@@ -16,8 +16,8 @@ void dispatchTap(RotateCam& player);
 /// Walks where a tap made on the way asked to, once the player stands.
 void replayQueuedTap(RotateCam& player);
 
-/// Sets off toward the nearest of the viewpoints, by a walk from here or the first of two; false where none leads.
-bool walkToward(const Names& viewpoints);
+/// Takes the next walk of a lead that a tap on a far receptacle began, and offers the item to it on arrival.
+void followLead(RotateCam& player);
 
 /// Whether a walk from here leads to a puzzle that is still to be solved.
 bool puzzleOneWalkAway();

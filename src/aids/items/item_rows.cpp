@@ -3,7 +3,6 @@
 #include "aids/items/carrying.hpp"
 #include "aids/services/achievements.hpp"
 #include "dispatcher/area.hpp"
-#include "dispatcher/taps.hpp"
 
 namespace quendral {
 namespace {
@@ -42,16 +41,6 @@ void tryToTake(const Item& item, std::string_view name) {
     }
 }
 
-/// The rows of the receptacle that would take the item, but only from another viewpoint.
-std::vector<const Socket*> socketsElsewhere(const Item& item, std::string_view receptacle) {
-    std::vector<const Socket*> found;
-    for (const Socket& socket : allItemRows().sockets) {
-        const Place* place = socket.tap == receptacle ? placeFor(socket, item) : nullptr;
-        if (place && place->isFree() && !socket.at.anyOr(rig().lastCollider)) found.push_back(&socket);
-    }
-    return found;
-}
-
 void tryToUse(const Item& item, std::string_view receptacle) {
     for (const Socket& socket : allItemRows().sockets) {
         const Place* place = socket.tap == receptacle ? placeFor(socket, item) : nullptr;
@@ -65,8 +54,6 @@ void tryToUse(const Item& item, std::string_view receptacle) {
             if (socket.arrived) socket.arrived(item);
         });
     }
-    std::ranges::any_of(socketsElsewhere(item, receptacle),
-                        [](const Socket* socket) { return walkToward(socket->at); });
 }
 
 void answer(const Tap& tap) {
@@ -83,8 +70,16 @@ const AreaEntry itemTaps([] { return Area{.otherTaps = answer}; });
 
 ItemsEntry::ItemsEntry(ItemRows (*describe)(), std::source_location where) { descriptions().enter(describe, where); }
 
-bool takesFromNearer(const Item& item, std::string_view receptacle) {
-    return !socketsElsewhere(item, receptacle).empty();
+std::vector<Receptacle> receptaclesFor(const Item& item) {
+    std::vector<Receptacle> found;
+    for (const Socket& socket : allItemRows().sockets) {
+        const Place* place = socket.tap.empty() ? nullptr : placeFor(socket, item);
+        if (place && place->isFree()) found.push_back({socket.tap, socket.at});
+    }
+    for (const Taker& taker : allItemRows().takers) {
+        if (taker.takes(item)) found.push_back({taker.tap, taker.at});
+    }
+    return found;
 }
 
 const ItemRows& allItemRows() {
@@ -94,6 +89,7 @@ const ItemRows& allItemRows() {
             const ItemRows more = describe();
             rows.finds.insert(rows.finds.end(), more.finds.begin(), more.finds.end());
             rows.sockets.insert(rows.sockets.end(), more.sockets.begin(), more.sockets.end());
+            rows.takers.insert(rows.takers.end(), more.takers.begin(), more.takers.end());
         }
         return rows;
     }();

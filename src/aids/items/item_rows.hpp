@@ -58,9 +58,18 @@ struct Socket {
     ItemAction restored;
 };
 
+/// A receptacle that a zone's own tap rule answers, such as a save machine's card reader. Its row here lets a tap
+/// from afar lead to it as to a socket.
+struct Taker {
+    std::string_view tap;
+    Names at;
+    ItemTest takes;
+};
+
 struct ItemRows {
     std::vector<Find> finds;
     std::vector<Socket> sockets;
+    std::vector<Taker> takers;
 };
 
 class ItemsEntry {
@@ -71,8 +80,14 @@ public:
 
 const ItemRows& allItemRows();
 
-/// Whether the receptacle takes the item, though not from where the player stands: a touch on it leads there.
-bool takesFromNearer(const Item& item, std::string_view receptacle);
+/// Where a receptacle would take the item now: its collider's name and the viewpoints from which it does.
+struct Receptacle {
+    std::string_view tap;
+    Names at;
+};
+
+/// The receptacles that would take the item now, from here or from elsewhere.
+std::vector<Receptacle> receptaclesFor(const Item& item);
 
 // For quick solutions and machines that move items by themselves. None of them runs a row's actions.
 

@@ -50,11 +50,16 @@ void SaveCardUse(std::string_view saveCardName, Object& place, double useItemSpe
     if (card && card->id == saveCardName) sendOut(*card, place, place, std::move(usedSaveName), useItemSpeed);
 }
 
+std::string_view wordOf(const Item& card) { return card.id.substr(idPrefix.size()); }
+
+bool takes(const CardTaker& taker, const Item& item) {
+    return item.family == Family::SaveCard && taker.cards.anyOr(wordOf(item));
+}
+
 void offerSelectedCard(const CardTaker& taker) {
     const Item* card = selectedItem();
-    if (!card || card->family != Family::SaveCard) return;
-    const std::string_view word = card->id.substr(idPrefix.size());
-    if (!taker.cards.anyOr(word)) return;
+    if (!card || !takes(taker, *card)) return;
+    const std::string_view word = wordOf(*card);
     const std::string usedWord(word == "Temple" ? taker.templeWord : word);
     SaveCardUse(card->id, thing(taker.place), taker.speed, "UsedSave(" + usedWord + ")");
 }
@@ -70,19 +75,24 @@ const AreaEntry takers([] {
 
 const ItemsEntry cards([] {
     constexpr bool alsoOnTheWay = false;
-    return ItemRows{.finds = {
-                        {"saveCardTemple", "T_ToTheTempleTable2", 8},
-                        {"saveCardAfterBridge", "T_BehindFirstHouse", 8},
-                        {"saveCardMountainCave", "T_MountainCaveCages", 26},
-                        {"saveCardStoryTunnel", "T_StoryTunnel4Door", 120},
-                        {"saveCardNursery", "T_NurseryStart", 8},
-                        {"saveCardControlRoom", "T_ControlRoomSymbolOne", 8},
-                        {"saveCardThreePortals", "T_OutOfLastFloorYellowPortal", 8, alsoOnTheWay},
-                        {"saveCardPortalsEndPart", "T_ToPortalsEndPart2", 35, alsoOnTheWay},
-                        {"saveCardPortalsExitElevator", "T_YellowDiamondPlace", 8, alsoOnTheWay},
-                        {"saveCardNatureZone", "T_NatureZoneStart", 60, alsoOnTheWay},
-                        {"saveCardWinterZone", "T_WinterZoneStart", 60, alsoOnTheWay},
-                    }};
+    ItemRows rows{.finds = {
+                      {"saveCardTemple", "T_ToTheTempleTable2", 8},
+                      {"saveCardAfterBridge", "T_BehindFirstHouse", 8},
+                      {"saveCardMountainCave", "T_MountainCaveCages", 26},
+                      {"saveCardStoryTunnel", "T_StoryTunnel4Door", 120},
+                      {"saveCardNursery", "T_NurseryStart", 8},
+                      {"saveCardControlRoom", "T_ControlRoomSymbolOne", 8},
+                      {"saveCardThreePortals", "T_OutOfLastFloorYellowPortal", 8, alsoOnTheWay},
+                      {"saveCardPortalsEndPart", "T_ToPortalsEndPart2", 35, alsoOnTheWay},
+                      {"saveCardPortalsExitElevator", "T_YellowDiamondPlace", 8, alsoOnTheWay},
+                      {"saveCardNatureZone", "T_NatureZoneStart", 60, alsoOnTheWay},
+                      {"saveCardWinterZone", "T_WinterZoneStart", 60, alsoOnTheWay},
+                  }};
+    for (const CardTaker& taker : cardTakers()) {
+        rows.takers.push_back(
+            {taker.receptacle, taker.viewpoint, [taker](const Item& item) { return takes(taker, item); }});
+    }
+    return rows;
 });
 
 }  // namespace

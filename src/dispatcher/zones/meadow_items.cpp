@@ -27,6 +27,7 @@ void takeOffRightRock(const Item&) {
 const ItemsEntry rocks([] {
     return ItemRows{.sockets = {{.tap = "RP_DimondToWrongRock",
                                  .place = "WrongRock",
+                                 .at = "T_InspectDimondDoor",
                                  .speed = 3,
                                  .needsItemActions = false,
                                  .when = [](const Item& item) { return inMeadow(item) && selectionSettled(); },
@@ -36,6 +37,7 @@ const ItemsEntry rocks([] {
                                  .taken = takeOffWrongRock},
                                 {.tap = "RP_DimondToRightRock",
                                  .place = "RightRock",
+                                 .at = "T_InspectDimondDoor2",
                                  .speed = 3,
                                  .needsItemActions = false,
                                  .when = inMeadow,

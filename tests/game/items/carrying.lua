@@ -57,7 +57,7 @@ assert(lies_in_holder("Red", "redDiamond"))
 items.use("yellowDiamond", "RP_YellowDiamondCrossroad")
 assert(lies_in_holder("Yellow", "yellowDiamond"))
 
--- A receptacle that takes the selected item from nearer leads there, a walk at a time, and shows no refusal; one
+-- A receptacle that takes the selected item from nearer leads there, all the way by one tap, and takes it there; one
 -- that does not take it still refuses.
 local walking = require "playthrough.support.walking"
 resume("CrossroadSave", { "activator", "saveCardTemple" })
@@ -71,13 +71,8 @@ settle()
 choose("saveCardTemple")
 wait(0.1)
 choose("activator")
-for _, next in ipairs { "T_TempleFork", "T_TemplePCActivate" } do
-  tap("RP_TemplePC")
-  assert(not ring_refused(), "a receptacle out of reach is shown to refuse its item")
-  settle()
-  walking.expect_at(next)
-end
-assert(items.holds("activator") and get("RotateCam.selectedCell") == 1)
 tap("RP_TemplePC")
+assert(not ring_refused(), "a receptacle out of reach is shown to refuse its item")
 settle()
-assert(not items.holds("activator"), "the activator was not set")
+walking.expect_at("T_TemplePCActivate")
+assert(not items.holds("activator"), "the activator was not set on arrival")
