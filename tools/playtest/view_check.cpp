@@ -142,6 +142,25 @@ bool overlayIsOpen() {
 /// The choice of a language is written in that language.
 bool namesALanguage(const std::string& text) { return text == "English" || text == "Русский"; }
 
+/// The eye meets something of it at one of a grid of points over that part of the screen.
+bool seenWithin(const Sight& sight, const ScreenRect& area, const Camera& camera) {
+    for (int row = 0; row < probes; ++row) {
+        for (int column = 0; column < probes; ++column) {
+            const Vec2 point = area.low + (area.high - area.low) * (Vec2{column, row} + 0.5) / double{probes};
+            if (sight.seen(camera.rayThrough(point))) return true;
+        }
+    }
+    return false;
+}
+
+/// Something of it can be seen on the screen: what a wall hides, or what lies outside the view, is not read.
+bool inSight(const Sight& sight, const Camera& camera) {
+    if (!camera.sees(sight.volume.center, sight.volume.radius)) return false;
+    const auto whole = screenArea(sight.volume, camera);
+    const auto shown = whole ? cutToScreen(*whole) : std::nullopt;
+    return shown && seenWithin(sight, *shown, camera);
+}
+
 /// The screen's edge cuts off a part of a marker or sign of which some other part can be seen.
 bool cutByTheEdge(const Sight& sight, const Camera& camera) {
     if (!sight.whole || !camera.sees(sight.whole->center, sight.whole->radius)) return false;
@@ -154,13 +173,7 @@ bool cutByTheEdge(const Sight& sight, const Camera& camera) {
     if (glm::all(glm::greaterThanEqual(whole->low, -margin)) &&
         glm::all(glm::lessThanEqual(whole->high, screen + margin)))
         return false;
-    for (int row = 0; row < probes; ++row) {
-        for (int column = 0; column < probes; ++column) {
-            const Vec2 point = shown->low + (shown->high - shown->low) * (Vec2{column, row} + 0.5) / double{probes};
-            if (sight.seen(camera.rayThrough(point))) return true;
-        }
-    }
-    return false;
+    return seenWithin(sight, *shown, camera);
 }
 
 std::map<const Renderer*, std::string> placesOfShapes() {
@@ -216,7 +229,7 @@ void ViewCheck::check(const Place& place, bool arrival) {
             say("is hidden in part by the marker " + marker->name);
         }
         if (arrival && cutByTheEdge(sight, *camera)) say("is cut by the edge of the screen");
-        if (!camera->sees(sight.volume.center, sight.volume.radius)) continue;
+        if (sight.writings.empty() || !inSight(sight, *camera)) continue;
         for (const std::string& text : sight.writings) {
             if (foreignToLanguage(text, language) && !namesALanguage(text))
                 say(fmt::format("is not written in {}: \"{}\"", language, text));
