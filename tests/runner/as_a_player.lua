@@ -33,12 +33,23 @@ checks.equal(run("--taps-only", [[
   print(get "hintText.text")
 ]]), "hintText.text: not found\nTurn the wheel\n")
 
--- Of the store, the keys that tell of what the player saw saved; any other reads as absent.
+-- Of the store, the keys that tell of what the player saw saved; any other reads as absent, also one whose name
+-- begins or ends like a listed one. A store such as a save leaves, with the answers that the game drew.
 local data = temporary_folder()
-run("--data " .. quoted(data), "store('SaveLight', 'LabSaveLight') store('FinalCode', 4711)")
+run("--data " .. quoted(data), [[
+  for key, value in pairs {
+    SaveLight = "LabSaveLight", PlayerPositionSave = "CrossroadSave", ResearcherProgress = 4, GameCompleted = false,
+    currentMaze = "DiamondReplaceMaze", blueDiamondPosition = "WrongRock", FinalCode = 4711, ["1CellItem"] = "Pickaxe",
+    SaveLight2 = "x", saveLight = "x", LastGameCompleted = true, Language = "English",
+  } do
+    store(key, value)
+  end
+]])
 checks.equal(run("--taps-only --data " .. quoted(data), [[
-  print(stored "SaveLight", stored "FinalCode", table.concat(stored_keys(), " "))
-]]), "LabSaveLight\tnil\tSaveLight\n")
+  local keys = stored_keys()
+  table.sort(keys)
+  print(stored "SaveLight", stored "FinalCode", stored "currentMaze", table.concat(keys, " "))
+]]), "LabSaveLight\tnil\tnil\tGameCompleted PlayerPositionSave ResearcherProgress SaveLight\n")
 assert(os.execute("rm -r " .. quoted(data)))
 
 -- A panel drawn over the middle of the view hides what lies behind it, to the touch as to the eye, though it shows
@@ -51,19 +62,22 @@ checks.equal(run("--taps-only", [[
 local _, seen_through = runs.run("", "launch() tap 'BackButton' tap 'Ahead'")
 assert(seen_through:find "tap: Ahead.*: covered by Curtain", seen_through)
 
--- A picture goes into the folder for shots, counted from it, and nowhere else.
+-- A picture goes into the folder for shots, counted from it, and nowhere else: not into a folder beside it whose name
+-- begins with the same letters.
 local shots = temporary_folder()
-checks.equal(run("--taps-only --shots " .. quoted(shots), [[
+local beside = "../" .. shots:match "[^/]+$" .. "-beside.png"
+checks.equal(run("--taps-only --shots " .. quoted(shots), ([[
   launch()
   shot "inside.png"
-  for _, name in ipairs { "../outside.png", "/tmp/outside.png", "inside.png/.." } do
+  for _, name in ipairs { "../outside.png", "/tmp/outside.png", "inside.png/..", %q } do
     print(select(2, pcall(shot, name)):match "shot: (.*)")
   end
-]]):gsub(shots:gsub("%p", "%%%0"), "SHOTS"), ([[
+]]):format(beside)):gsub(shots:gsub("%p", "%%%0"), "SHOTS"), [[
 ../outside.png is not a file in the folder for shots, SHOTS
 /tmp/outside.png is not a file in the folder for shots, SHOTS
 inside.png/.. is not a file in the folder for shots, SHOTS
-]]))
+]] .. beside .. " is not a file in the folder for shots, SHOTS\n")
+assert(not io.open(shots .. "-beside.png"), "a shot was written beside the folder for shots")
 assert(os.remove(shots .. "/inside.png") and os.remove(shots))
 local _, unnamed = runs.run("--taps-only", "launch() shot 'inside.png'")
 assert(unnamed:find "no folder for shots was given; start with %-%-shots DIR", unnamed)

@@ -46,10 +46,24 @@ checks.equal(perceived(listen), "2\ttrue\t100\ttrue\t3200\ttrue\ttrue\tfalse\tni
 local _, unmasked = runs.run("", "launch() " .. listen)
 assert(unmasked:find "^3\ttrue\t100\ttrue\t3200\ttrue\ttrue\tfalse\tdrone\t0", unmasked)
 
+-- Runs the script under --taps-only in a small world of its own, made of those files, and gives what it printed.
+local function in_world(files, source)
+  local folder = io.popen("mktemp -d"):read()
+  os.execute("mkdir " .. runs.quoted(folder .. "/sounds"))
+  for name, text in pairs(files) do assert(io.open(folder .. "/" .. name, "w")):write(text):close() end
+  local script = folder .. "/script.lua"
+  assert(io.open(script, "w")):write(source):close()
+  local process = io.popen(("%s --world %s --taps-only %s 2>&1"):format(runs.quoted(arg[-1]), runs.quoted(folder),
+    runs.quoted(script)))
+  local output = process:read "a"
+  process:close()
+  os.execute("rm -r " .. runs.quoted(folder))
+  return output
+end
+
 -- The same drone, played again a little and much more softly: 7 dB under the others it is still heard, 13 dB under it
 -- is covered. A small world of its own, so that nothing else sounds.
-local folder = io.popen("mktemp -d"):read()
-local files = {
+checks.equal(in_world({
   ["scenes.yaml"] = "- {name: Main Menu, file: drones.yaml}",
   ["sounds/tones.yaml"] = "drone: {seconds: 1, level: -12, loop: true, layers: [{pitch: 100}]}",
   ["drones.yaml"] = [[
@@ -57,19 +71,28 @@ local files = {
 - each: [1, 0.45, 0.22]
   do: [{at: [0, 0, 10], AudioSource: {clip: drone, loop: true, playOnStart: true, range: 40, volume: $item}}]
 ]],
-}
-os.execute("mkdir " .. runs.quoted(folder .. "/sounds"))
-for name, text in pairs(files) do assert(io.open(folder .. "/" .. name, "w")):write(text):close() end
-local script = folder .. "/listen.lua"
-assert(io.open(script, "w")):write [[
+}, [[
   launch()
   local levels = {}
   for _, sound in ipairs(heard()) do levels[#levels + 1] = ("%.0f"):format(sound.level) end
   print(table.concat(levels, " "))
-]]:close()
-local process = io.popen(("%s --world %s --taps-only %s 2>&1"):format(runs.quoted(arg[-1]), runs.quoted(folder),
-  runs.quoted(script)))
-local levels = process:read "a"
-process:close()
-os.execute("rm -r " .. runs.quoted(folder))
-checks.equal(levels, "-20 -27\n")
+]]), "-20 -27\n")
+
+-- Scenery just before a collider passes for its frame, but not for what hides it: a marker whose glow stands behind a
+-- pane, and a key under a shut lid, are neither seen nor touched; the marker in the open is.
+checks.equal(in_world({
+  ["scenes.yaml"] = "- {name: Main Menu, file: box.yaml}",
+  ["box.yaml"] = [[
+- {name: Rig, RotateCam: {}, Camera: {main: true}}
+- {box: [3.5, 3.5, 0.2], at: [-4, 0, 19.2]}
+- {name: Beacon, at: [-4, 0, 21], Collider: {sphere: 3}, Marker: {}, children: [{name: Glow, quad: 1.2}]}
+- {name: Signal, at: [4, 0, 21], Collider: {sphere: 3}, Marker: {}, children: [{name: Glow, quad: 1.2}]}
+- name: Chest
+  at: [0, -4, 20]
+  children: [{name: Lid, box: [3, 3, 0.2], at: [0, 0, -1.5]}, {name: Key, sphere: 2, Collider: {}}]
+]],
+}, [[
+  launch()
+  local function refused(name) return select(2, pcall(tap, name)):match ": tap: (.*)" end
+  print(table.concat(tappable(), " "), refused "Beacon", refused "Key", seen "Beacon", seen "Key")
+]]), "Signal\tBeacon: not in view\tKey: not in view\tnil\tnil\n")

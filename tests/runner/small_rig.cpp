@@ -46,6 +46,11 @@ private:
     double yaw_ = 0;
 };
 
+/// The game's walking marker, as the runner knows it: a collider that is seen by its child "Glow".
+class Marker : public Component {};
+
+REGISTER(Marker) {}
+
 REGISTER(RotateCam) {
     type.singleton();
     type.operation("Rearm", [](RotateCam& rig) { rig.shouldRayCastAfterEnd = true; });

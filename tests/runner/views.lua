@@ -11,6 +11,7 @@ local english = faults()
 assert(english:find "the tappable Low at %[0.0, %-9.6, 20.0%] lies under the control BackButton", english)
 assert(english:find 'is not written in English: "ВОРОТА"', english)
 assert(not english:find "GATE" and not english:find "B303", english)
+assert(not english:find "ТАЙНА", "the sign that the board hides is read:\n" .. english)
 assert(not english:find "Wheel", english) -- only the board shows through the corner of its collider
 assert(english:find "the sign a nameless object at %[6.5, 4.0, 20.0%] is cut by the edge of the screen", english)
 assert(not english:find "%[2.0, %-7.0, 20.0%] is cut", english) -- a sign wholly on the screen

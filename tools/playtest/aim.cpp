@@ -20,6 +20,8 @@ namespace {
 constexpr double smallestTarget = 96;
 /// Scenery this close in front of a collider is taken for the thing's own frame or casing.
 constexpr double casingDepth = 1;
+/// Of a marker's glow, the part that shows plainly; its soft rim fades into what lies behind it.
+constexpr double innerGlow = 0.6;
 
 /// Counts what gets in the way, to name the worst.
 class Obstacles {
@@ -104,15 +106,31 @@ const Object* drawnWhole(const Object& target) {
     return whole;
 }
 
+/// A marker is seen by its glow, which is blended and turned to the eye, so that a ray does not meet its quad: the ray
+/// must pass through the inner part of the glow, with no opaque surface before the plane it is drawn in.
+bool glowDrawnAt(const Object& marker, const Ray& ray, const std::optional<SceneryHit>& first) {
+    const auto glow = std::ranges::find(marker.children(), std::string_view{"Glow"}, &Object::name);
+    const Renderer* shape = glow == marker.children().end() ? nullptr : (*glow)->find<Renderer>();
+    if (!shape || !shape->running()) return false;
+    const WorldBox box = shape->worldBox();
+    const double half = innerGlow * std::max(box.size.x, box.size.y) / 2;
+    const double along = glm::dot(box.center - ray.origin, ray.direction);
+    if (along <= 0 || glm::length(ray.origin + ray.direction * along - box.center) > half) return false;
+    return !first || first->distance >= along;
+}
+
 /// Something of the thing is drawn where the ray meets its collider at that distance: one of its own shapes, of any
-/// kind, or the first opaque surface along the ray, if that belongs to the thing and lies within its collider's reach.
-/// A marker is its glow, which is blended and turned to the eye, so that a ray does not meet it.
+/// kind, with no opaque surface before it but its own, or the first opaque surface along the ray, if that belongs to
+/// the thing and lies within its collider's reach. So what a shut lid covers is not seen, however near it lies.
 bool drawnAt(const Object& target, const Object* whole, const Ray& ray, double distance,
              const std::optional<SceneryHit>& first) {
-    if (target.find("Marker")) return drawsSomething(target);
+    if (target.find("Marker")) return glowDrawnAt(target, ray, first);
     if (!whole) return false;
+    const bool firstIsOwn = first && first->renderer->object().isWithin(target);
     if (std::ranges::any_of(Renderer::roster(), [&](const Renderer* shape) {
-            return shape->object().isWithin(target) && shape->hit(ray);
+            if (!shape->object().isWithin(target)) return false;
+            const std::optional<double> own = shape->hit(ray);
+            return own && (!first || firstIsOwn || *own <= first->distance);
         })) {
         return true;
     }

@@ -113,6 +113,13 @@ Value waitUntil(Session& session, lua_State* lua) {
     fail("timed out after {} s", longest);
 }
 
+/// The drone's overlay is over the view, or the drone is out solving the puzzle at hand.
+bool droneIsOpen() {
+    const Value block = getPath("RotateCam.screenBlock");
+    const Value out = getPath("HintManager.hintyActivated");
+    return (block.is(Value::Kind::Text) && block.text() == "HintMenu") || (out.is(Value::Kind::Bool) && out.flag());
+}
+
 /// Under --taps-only it reads the stated paths alone, and anything else fails as a name that nothing has does, so
 /// that nothing tells the listed from the rest but the list.
 Value get(Session& session, lua_State* lua) {
@@ -122,6 +129,7 @@ Value get(Session& session, lua_State* lua) {
         if (readableAsPlayer(path)) return getPath(path);
         const std::optional<std::string_view> words = readableWhileShown(path);
         if (words && wordsOnScreen(std::string(*words))) return getPath(path);
+        if (readableWhileDroneIsOpen(path) && droneIsOpen()) return getPath(path);
     } catch (const std::runtime_error&) {
     }
     fail("{}: not found", excerpt(path));

@@ -24,7 +24,6 @@ constexpr std::string_view readablePaths[]{
     "NotesCollection.off",
     "HintManager.hintyDisassembled",
     "HintManager.hintyActivated",
-    "HintManager.currentMaze",
     "ScreenshotPreview.files",
     "GalleryViewMode.currentPanel",
     "GalleryPanel#.currentPage",
@@ -83,6 +82,10 @@ constexpr std::pair<std::string_view, std::string_view> shownPaths[]{
     {"hintText.text", "hintText"},
 };
 
+/// Read only while the drone is open over the view or out solving: which puzzle it offers to solve, as its screens
+/// show. With the drone shut it would tell whether the puzzle at hand is still unsolved.
+constexpr std::string_view droneOpenPaths[]{"HintManager.currentMaze"};
+
 /// What a save holds that the player saw made: the lit machine, the place the game goes on from, the notes read
 /// (the album counts them) and the end.
 constexpr std::string_view storedKeys[]{"SaveLight", "PlayerPositionSave", "ResearcherProgress", "GameCompleted"};
@@ -111,6 +114,10 @@ std::optional<std::string_view> readableWhileShown(std::string_view path) {
     const auto shown = std::ranges::find(shownPaths, path, &std::pair<std::string_view, std::string_view>::first);
     if (shown == std::end(shownPaths)) return std::nullopt;
     return shown->second;
+}
+
+bool readableWhileDroneIsOpen(std::string_view path) {
+    return std::ranges::find(droneOpenPaths, path) != std::end(droneOpenPaths);
 }
 
 bool storedAsPlayer(std::string_view key) { return std::ranges::find(storedKeys, key) != std::end(storedKeys); }

@@ -11,6 +11,8 @@ namespace quendral {
 bool readableAsPlayer(std::string_view path);
 /// For a path that reads only while its words are on the screen, the name of the thing that draws them.
 std::optional<std::string_view> readableWhileShown(std::string_view path);
+/// A path that reads only while the hint drone is open over the view, or out solving a puzzle.
+bool readableWhileDroneIsOpen(std::string_view path);
 /// A key of the store that `stored` and `stored_keys` answer.
 bool storedAsPlayer(std::string_view key);
 

@@ -80,14 +80,14 @@ function hints.read_if_new()
   hints.close()
 end
 
--- Has the drone solve the current puzzle, and waits until it is back.
+-- Has the drone solve the puzzle that it offers here, and waits until it is back.
 function hints.quick_solution()
+  hints.open()
   local puzzle = get("HintManager.currentMaze")
   assert(puzzle ~= "null", "there is no puzzle here to solve")
-  hints.open()
   tap("QuickSolution")
+  assert(get("HintManager.hintyActivated"), "the drone did not set out to solve " .. puzzle)
   wait_until(function() return not get("HintManager.hintyActivated") end, 30)
-  assert(get("HintManager.currentMaze") == "null", "the drone did not solve " .. puzzle)
   wait_for_free_screen()
   settle()
   hints.solved[puzzle] = true
