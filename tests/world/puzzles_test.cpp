@@ -1,6 +1,7 @@
 // Holds the table of puzzles against the scenes, the zones' quick solutions and the scripts' counts.
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -43,6 +44,17 @@ TEST(PuzzleRows, AreCountedForTheScripts) {
     const auto rows = [](auto has) { return std::ranges::count_if(allPuzzles(), has); };
     EXPECT_EQ(counted("quick_solutions"), rows([](const Puzzle& row) { return !row.flight.targets.empty(); }));
     EXPECT_EQ(counted("hints"), rows([](const Puzzle& row) { return !row.hint.pictures.empty(); }));
+}
+
+// A hint's pictures are its own puzzle's: a row that names another's would show that one's answer over its text.
+TEST(PuzzleRows, ShowPicturesOfTheirOwn) {
+    std::map<std::string_view, std::string_view> shownBy;
+    for (const Puzzle& puzzle : allPuzzles()) {
+        if (puzzle.hint.pictures.empty()) continue;
+        const auto [first, added] = shownBy.emplace(puzzle.hint.pictures, puzzle.key);
+        EXPECT_TRUE(added) << puzzle.key << "'s hint shows " << first->second << "'s pictures, \""
+                           << puzzle.hint.pictures << "\"";
+    }
 }
 
 // Scripts and world files reach a row's flags by name, and no two flags share a stored key.
