@@ -14,14 +14,21 @@
 namespace quendral {
 namespace {
 
-/// A number of playthrough/support/counts.lua; -1 where it has none.
-long counted(const std::string& name) {
+/// The keys of a list of playthrough/support/counts.lua.
+std::set<std::string> listed(const std::string& name) {
     std::ifstream file(COUNTS_FILE);
     std::stringstream text;
     text << file.rdbuf();
-    std::smatch found;
     const std::string all = text.str();
-    return std::regex_search(all, found, std::regex("\\b" + name + " = (\\d+)")) ? std::stol(found[1]) : -1;
+    std::smatch found;
+    std::set<std::string> keys;
+    if (!std::regex_search(all, found, std::regex("\\b" + name + " = \\{([^}]*)\\}"))) return keys;
+    const std::string list = found[1];
+    const std::regex quoted("\"(\\w+)\"");
+    for (auto key = std::sregex_iterator(list.begin(), list.end(), quoted); key != std::sregex_iterator(); ++key) {
+        keys.insert((*key)[1]);
+    }
+    return keys;
 }
 
 // A quick solution that lacks its entry or its targets is no fault in play: the drone just offers none.
@@ -40,10 +47,19 @@ TEST_F(RealGame, HasEveryQuickSolutionInOneScene) {
     }
 }
 
-TEST(PuzzleRows, AreCountedForTheScripts) {
-    const auto rows = [](auto has) { return std::ranges::count_if(allPuzzles(), has); };
-    EXPECT_EQ(counted("quick_solutions"), rows([](const Puzzle& row) { return !row.flight.targets.empty(); }));
-    EXPECT_EQ(counted("hints"), rows([](const Puzzle& row) { return !row.hint.pictures.empty(); }));
+TEST(PuzzleRows, AreListedForTheScripts) {
+    const auto compare = [](const std::string& list, auto has) {
+        const std::set<std::string> keys = listed(list);
+        std::set<std::string> rows;
+        for (const Puzzle& row : allPuzzles()) {
+            if (has(row)) rows.emplace(row.key);
+        }
+        for (const std::string& key : rows) EXPECT_TRUE(keys.contains(key)) << key << " is not in the list " << list;
+        for (const std::string& key : keys)
+            EXPECT_TRUE(rows.contains(key)) << key << " of the list " << list << " is no such row";
+    };
+    compare("quick_solutions", [](const Puzzle& row) { return !row.flight.targets.empty(); });
+    compare("hints", [](const Puzzle& row) { return !row.hint.pictures.empty(); });
 }
 
 // A hint's pictures are its own puzzle's: a row that names another's would show that one's answer over its text.
