@@ -4,6 +4,7 @@
 #include "aids/language.hpp"
 #include "dispatcher/area.hpp"
 #include "dispatcher/clamp_presets.hpp"
+#include "platform/animation/state_hook.hpp"
 #include "platform/drawing/renderer.hpp"
 #include "platform/paths/path_follower.hpp"
 #include "platform/scene/classes.hpp"
@@ -39,6 +40,21 @@ public:
 }  // namespace
 
 RotateCam& rig() { return instance<RotateCam>(); }
+
+bool callOnEntry(std::initializer_list<DelayedRigCall> hooks) {
+    class Call : public StateHook {
+    public:
+        explicit Call(DelayedRigCall call) : call_(call) {}
+        void enter(Animator&) override { rig().invoke(call_.operation, call_.delay); }
+
+    private:
+        DelayedRigCall call_;
+    };
+    for (const DelayedRigCall& hook : hooks) {
+        StateHook::define(hook.hook, [hook] { return std::make_unique<Call>(hook); });
+    }
+    return true;
+}
 
 void RotateCam::onCreate() {
     if (&rig() != this) {

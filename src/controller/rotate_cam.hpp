@@ -4,7 +4,9 @@
 // with room<T>(), and finds its scenery by id (stage.hpp).
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "controller/stage.hpp"
 
@@ -153,5 +155,15 @@ RotateCam& rig();
 template <class T> T& room() { return rig().extension<T>(); }
 
 Routine SetActiveFalseWithDelay(Ref<Object> object, double delay);
+
+/// A state hook that has the rig run one of its operations a moment after the state is entered, as a motor starts a
+/// moment after it is told to move.
+struct DelayedRigCall {
+    std::string_view hook;
+    std::string_view operation;
+    double delay;
+};
+/// Defines the hooks as the program starts: `const bool motors = callOnEntry({{"Bridge", "T", 0.1}});`.
+bool callOnEntry(std::initializer_list<DelayedRigCall> hooks);
 
 }  // namespace quendral

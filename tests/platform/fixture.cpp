@@ -71,21 +71,4 @@ void plantOddFile(const std::string& path, std::string_view kind) {
     }
 }
 
-bool isUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at++]);
-        const int following = lead < 0x80   ? 0
-                              : lead < 0xc2 ? -1
-                              : lead < 0xe0 ? 1
-                              : lead < 0xf0 ? 2
-                              : lead < 0xf5 ? 3
-                                            : -1;
-        if (following < 0 || text.size() - at < std::size_t(following)) return false;
-        for (int count = 0; count < following; ++count) {
-            if ((static_cast<unsigned char>(text[at++]) & 0xc0) != 0x80) return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace quendral

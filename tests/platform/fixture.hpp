@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/engine.hpp"
+#include "platform/scene/letters.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/storage/temporary_folder.hpp"
 
@@ -50,9 +51,6 @@ private:
 inline constexpr const char* oddFileKinds[] = {"a folder", "a FIFO", "a socket", "a device"};
 /// Puts one of those at the path; a device by a link to one.
 void plantOddFile(const std::string& path, std::string_view kind);
-
-/// Whether the text is whole UTF-8, with no letter cut short.
-bool isUtf8(std::string_view text);
 
 /// For EXPECT_THAT on vectors.
 MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 1e-6; }

@@ -49,9 +49,10 @@ local reports = table.concat(reported(), " ")
 for _, name in ipairs(achievements) do assert(reports:find("achievement_" .. name), name .. " was not reported") end
 
 expect_count(saving.used, 13, "save machines")
-if options.quick then expect_count(hints.solved, counts.quick_solutions, "quick solutions") end
-if options.hints then expect_count(hints.read, counts.hints, "hints") end
-for text, place in pairs(hints.read) do
-  local language = text:find("[\208\209]") and "Russian" or text:find("%a") and "English" -- one is all digits
-  assert(not language or language == expected_language, ("the hint read at %s is in %s"):format(place, language))
+local unused = options.quick and counts.differ(hints.solved, counts.quick_solutions, "quick solutions")
+  or options.hints and counts.differ(hints.read, counts.hints, "hints")
+assert(not unused, unused)
+for puzzle, read in pairs(hints.read) do
+  local language = read.text:find("[\208\209]") and "Russian" or read.text:find("%a") and "English" -- one is all digits
+  assert(not language or language == expected_language, ("the hint of %s read at %s is in %s"):format(puzzle, read.at, language))
 end

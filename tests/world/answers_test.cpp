@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "aids/hints/puzzle_table.hpp"
 #include "dispatcher/area.hpp"
 #include "game_fixture.hpp"
 #include "platform/drawing/material.hpp"
@@ -392,19 +393,22 @@ std::string plaques() {
     return joined(rows);
 }
 
+/// The picture of a material, or of a hint as its puzzle's row shows it: the first or the second.
+const Picture& pictureOf(std::string_view material) { return findAsset<Material>(std::string(material))->picture; }
+const Picture& hintPicture(std::string_view puzzle, int which) {
+    return pictureOf(fmt::format("{}Hint{}", findPuzzle(puzzle)->hint.pictures, which));
+}
+
 /// What the picture writes, but its numbers.
-std::string symbolsIn(const char* material) {
+std::string symbolsIn(const Picture& picture) {
     std::vector<std::string> symbols;
-    for (const std::string& text : writtenIn(findAsset<Material>(material)->picture)) {
+    for (const std::string& text : writtenIn(picture)) {
         if (numbersIn(text) != text && text != "⚡") symbols.push_back(text);
     }
     return joined(symbols);
 }
 
 TEST_F(RealGame, TheWorldShowsTheAnswersThatTheGameChecks) {
-    const auto hintPicture = [](const char* material) {
-        return [material] { return joined(writtenIn(findAsset<Material>(material)->picture)); };
-    };
     const struct {
         int scene;
         const char* puzzle;
@@ -424,21 +428,20 @@ TEST_F(RealGame, TheWorldShowsTheAnswersThatTheGameChecks) {
            }},
           {"the hint", [] { return hintNumbers("CrossroadLabMaze", "English"); }},
           {"the Russian hint", [] { return hintNumbers("CrossroadLabMaze", "Russian"); }},
-          {"the hint's picture", hintPicture("crossroadLabMazeHint1")}}},
+          {"the hint's picture", [] { return joined(writtenIn(hintPicture("CrossroadLabMaze", 1))); }}}},
         {1,
          "the temple's counting buttons",
          templePresses,
          {{"the paintings", templeSymbols},
           {"the hint", [] { return hintNumbers("TempleElevatorMaze", "English"); }},
           {"the Russian hint", [] { return hintNumbers("TempleElevatorMaze", "Russian"); }},
-          {"the computer's screen",
-           [] { return numbersIn(joined(writtenIn(findAsset<Material>("templeScreenMaterial")->picture))); }}}},
+          {"the computer's screen", [] { return numbersIn(joined(writtenIn(pictureOf("templeScreenMaterial")))); }}}},
         {1,
          "the temple's laser",
          [] { return laserSymbols(instance<TempleLaserMaze>()); },
-         {{"the gear on the mountain", [] { return symbolsIn("mountainGearFace"); }},
-          {"the hint's first picture", [] { return symbolsIn("templeRoofHint1"); }},
-          {"the hint's second picture", [] { return symbolsIn("templeRoofHint2"); }}}},
+         {{"the gear on the mountain", [] { return symbolsIn(pictureOf("mountainGearFace")); }},
+          {"the hint's first picture", [] { return symbolsIn(hintPicture("TempleRoofMaze", 1)); }},
+          {"the hint's second picture", [] { return symbolsIn(hintPicture("TempleRoofMaze", 2)); }}}},
         {1,
          "the end room's door",
          [] { return keysOf("EndRoomDoor"); },

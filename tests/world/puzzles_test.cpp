@@ -1,6 +1,7 @@
 // Holds the table of puzzles against the scenes, the zones' quick solutions and the scripts' counts.
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -13,14 +14,21 @@
 namespace quendral {
 namespace {
 
-/// A number of playthrough/support/counts.lua; -1 where it has none.
-long counted(const std::string& name) {
+/// The keys of a list of playthrough/support/counts.lua.
+std::set<std::string> listed(const std::string& name) {
     std::ifstream file(COUNTS_FILE);
     std::stringstream text;
     text << file.rdbuf();
-    std::smatch found;
     const std::string all = text.str();
-    return std::regex_search(all, found, std::regex("\\b" + name + " = (\\d+)")) ? std::stol(found[1]) : -1;
+    std::smatch found;
+    std::set<std::string> keys;
+    if (!std::regex_search(all, found, std::regex("\\b" + name + " = \\{([^}]*)\\}"))) return keys;
+    const std::string list = found[1];
+    const std::regex quoted("\"(\\w+)\"");
+    for (auto key = std::sregex_iterator(list.begin(), list.end(), quoted); key != std::sregex_iterator(); ++key) {
+        keys.insert((*key)[1]);
+    }
+    return keys;
 }
 
 // A quick solution that lacks its entry or its targets is no fault in play: the drone just offers none.
@@ -39,10 +47,30 @@ TEST_F(RealGame, HasEveryQuickSolutionInOneScene) {
     }
 }
 
-TEST(PuzzleRows, AreCountedForTheScripts) {
-    const auto rows = [](auto has) { return std::ranges::count_if(allPuzzles(), has); };
-    EXPECT_EQ(counted("quick_solutions"), rows([](const Puzzle& row) { return !row.flight.targets.empty(); }));
-    EXPECT_EQ(counted("hints"), rows([](const Puzzle& row) { return !row.hint.pictures.empty(); }));
+TEST(PuzzleRows, AreListedForTheScripts) {
+    const auto compare = [](const std::string& list, auto has) {
+        const std::set<std::string> keys = listed(list);
+        std::set<std::string> rows;
+        for (const Puzzle& row : allPuzzles()) {
+            if (has(row)) rows.emplace(row.key);
+        }
+        for (const std::string& key : rows) EXPECT_TRUE(keys.contains(key)) << key << " is not in the list " << list;
+        for (const std::string& key : keys)
+            EXPECT_TRUE(rows.contains(key)) << key << " of the list " << list << " is no such row";
+    };
+    compare("quick_solutions", [](const Puzzle& row) { return !row.flight.targets.empty(); });
+    compare("hints", [](const Puzzle& row) { return !row.hint.pictures.empty(); });
+}
+
+// A hint's pictures are its own puzzle's: a row that names another's would show that one's answer over its text.
+TEST(PuzzleRows, ShowPicturesOfTheirOwn) {
+    std::map<std::string_view, std::string_view> shownBy;
+    for (const Puzzle& puzzle : allPuzzles()) {
+        if (puzzle.hint.pictures.empty()) continue;
+        const auto [first, added] = shownBy.emplace(puzzle.hint.pictures, puzzle.key);
+        EXPECT_TRUE(added) << puzzle.key << "'s hint shows " << first->second << "'s pictures, \""
+                           << puzzle.hint.pictures << "\"";
+    }
 }
 
 // Scripts and world files reach a row's flags by name, and no two flags share a stored key.

@@ -9,6 +9,7 @@
 #include "platform/animation/animator.hpp"
 #include "platform/drawing/renderer.hpp"
 #include "platform/scene/camera.hpp"
+#include "platform/scene/letters.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -72,17 +73,6 @@ const Object* coveringControl(const Sight& sight, const Camera& camera, const st
     return nullptr;
 }
 
-/// The code point that begins at `at`, which it moves past.
-char32_t nextLetter(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    const int length = first < 0x80 ? 1 : first < 0xe0 ? 2 : first < 0xf0 ? 3 : 4;
-    char32_t point = length == 1 ? first : first & (0x3f >> (length - 1));
-    for (int i = 1; i < length && at + i < text.size(); ++i) point = point << 6 | (byte(at + i) & 0x3f);
-    at += length;
-    return point;
-}
-
 bool isMarker(const Sight& sight) {
     return sight.kind == SightKind::Tappable && sight.whole && sight.object->find("Marker");
 }
@@ -91,7 +81,9 @@ bool isMarker(const Sight& sight) {
 bool hasWords(const std::vector<std::string>& writings) {
     return std::ranges::any_of(writings, [](const std::string& text) {
         for (std::size_t at = 0; at < text.size();) {
-            const char32_t letter = nextLetter(text, at);
+            const Letter read = letterAt(text, at);
+            at += read.length;
+            const char32_t letter = read.point;
             if (((letter | 0x20) >= U'a' && (letter | 0x20) <= U'z') || (letter >= 0x400 && letter <= 0x4ff))
                 return true;
         }
@@ -264,7 +256,9 @@ bool foreignToLanguage(std::string_view text, std::string_view language) {
         roman = true;
     };
     for (std::size_t at = 0; at < text.size();) {
-        const char32_t letter = nextLetter(text, at);
+        const Letter read = letterAt(text, at);
+        at += read.length;
+        const char32_t letter = read.point;
         if ((letter | 0x20) >= U'a' && (letter | 0x20) <= U'z') {
             roman = roman && std::u32string_view{U"IVXLCDM"}.find(letter) != std::u32string_view::npos;
         } else if (letter >= U'0' && letter <= U'9') {

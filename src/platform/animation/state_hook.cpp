@@ -8,14 +8,14 @@ namespace quendral {
 namespace {
 
 auto& makers() {
-    static std::map<std::string, std::unique_ptr<StateHook> (*)(), std::less<>> byName;
+    static std::map<std::string, std::function<std::unique_ptr<StateHook>()>, std::less<>> byName;
     return byName;
 }
 
 }  // namespace
 
-bool StateHook::define(std::string_view name, std::unique_ptr<StateHook> (*make)()) {
-    if (!makers().emplace(name, make).second) {
+bool StateHook::define(std::string_view name, std::function<std::unique_ptr<StateHook>()> make) {
+    if (!makers().emplace(name, std::move(make)).second) {
         throw std::logic_error("the state hook " + std::string(name) + " is defined twice");
     }
     return true;

@@ -4,6 +4,7 @@
 //     REGISTER_STATE_HOOK(Chime);
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -24,7 +25,7 @@ public:
     virtual void exit(Animator& /*animator*/) {}
 
     /// A name defined twice throws, so the program stops as it starts.
-    static bool define(std::string_view name, std::unique_ptr<StateHook> (*make)());
+    static bool define(std::string_view name, std::function<std::unique_ptr<StateHook>()> make);
     static std::unique_ptr<StateHook> make(std::string_view name);  ///< Null for an unknown name.
 };
 

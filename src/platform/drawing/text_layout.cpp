@@ -1,10 +1,10 @@
 #include "platform/drawing/text_layout.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "platform/host/typeface.hpp"
+#include "platform/scene/letters.hpp"
 #include "platform/ui/font.hpp"
 
 namespace quendral {
@@ -16,7 +16,6 @@ constexpr double baseline = 0.96;
 constexpr double overhang = 0.25;
 
 constexpr char32_t firstSymbol = 0x2100;
-constexpr char32_t replacement = 0xFFFD;
 
 constexpr std::pair<const char*, Alignment> alignments[] = {
     {"top left", {0, 0}},    {"top", {0.5, 0}},      {"top right", {1, 0}},
@@ -26,15 +25,9 @@ constexpr std::pair<const char*, Alignment> alignments[] = {
 std::u32string decode(const std::string& text) {
     std::u32string letters;
     for (std::size_t next = 0; next < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[next++]);
-        const int length = std::countl_one(lead);
-        char32_t letter = lead & (0x7F >> length);
-        int missing = std::max(length - 1, 0);
-        for (; missing > 0 && next < text.size() && (text[next] & 0xC0) == 0x80; --missing) {
-            letter = letter << 6 | (text[next++] & 0x3F);
-        }
-        if (length == 1 || length > 4 || missing > 0) letter = replacement;
-        if (letter != '\r') letters += letter == '\t' ? U' ' : letter;
+        const Letter read = letterAt(text, next);
+        next += read.length;
+        if (read.point != '\r') letters += read.point == '\t' ? U' ' : read.point;
     }
     return letters;
 }

@@ -15,6 +15,7 @@
 
 #include "platform/host/gpu.hpp"
 #include "platform/scene/engine.hpp"
+#include "platform/scene/letters.hpp"
 #include "platform/ui/input.hpp"
 
 namespace quendral {
@@ -32,15 +33,16 @@ constexpr std::size_t widestLine = 100;
 constexpr std::size_t mostLines = 40;
 
 std::size_t lettersIn(std::string_view text) {
-    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; });
+    std::size_t letters = 0;
+    for (std::size_t at = 0; at < text.size(); at += letterAt(text, at).length) ++letters;
+    return letters;
 }
 
 /// Where a line that is too wide breaks: after its last space that fits, else after its last letter that fits.
 std::size_t breakOf(std::string_view line) {
     std::size_t fits = 0;
     for (std::size_t letters = 0; fits < line.size() && letters < widestLine; ++letters) {
-        do ++fits;
-        while (fits < line.size() && (static_cast<unsigned char>(line[fits]) & 0xc0) == 0x80);
+        fits += letterAt(line, fits).length;
     }
     const std::size_t space = line.rfind(' ', fits - 1);
     return space != std::string_view::npos && space > 0 ? space + 1 : fits;
@@ -64,33 +66,18 @@ void showMessage(const std::string& message, Uint32 kind, SDL_Window* window) {
     boxOwner = 0;
 }
 
-/// The length of the whole UTF-8 letter at the front, or 0 where no whole letter begins.
-std::size_t letterAt(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xc2 ? 0
-                               : lead < 0xe0 ? 2
-                               : lead < 0xf0 ? 3
-                               : lead < 0xf5 ? 4
-                                             : 0;
-    if (length == 0 || length > text.size()) return 0;
-    for (std::size_t at = 1; at < length; ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xc0) != 0x80) return 0;
-    }
-    return length;
-}
-
 /// A path may hold any bytes; those that are no letter show as \xFF, where the box would drop them.
 std::string escapedBytes(std::string_view text) {
     std::string escaped;
     while (!text.empty()) {
-        const std::size_t length = letterAt(text);
-        if (length > 0) {
+        const Letter letter = letterAt(text);
+        const std::size_t length = letter.whole ? letter.length : 1;
+        if (letter.whole) {
             escaped += text.substr(0, length);
         } else {
             escaped += fmt::format("\\x{:02X}", static_cast<unsigned char>(text[0]));
         }
-        text.remove_prefix(std::max<std::size_t>(length, 1));
+        text.remove_prefix(length);
     }
     return escaped;
 }

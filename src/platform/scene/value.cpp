@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/scene/component.hpp"
+#include "platform/scene/letters.hpp"
 
 namespace quendral {
 namespace {
@@ -17,8 +18,11 @@ std::string located(Origin origin, const std::string& reason) {
 
 constexpr std::size_t longestQuote = 60;
 
-bool continuesLetter(std::string_view text, std::size_t at) {
-    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xc0) == 0x80;
+/// The first byte at or after `at` that begins a letter, or the end.
+std::size_t letterFrom(std::string_view text, std::size_t at) {
+    std::size_t begins = 0;
+    while (begins < at && begins < text.size()) begins += letterAt(text, begins).length;
+    return std::min(begins, text.size());
 }
 
 [[noreturn]] void refuseAsNot(const Value& value, const char* wanted) {
@@ -56,8 +60,8 @@ std::string excerpt(std::string_view text, std::size_t around) {
     std::size_t start = std::min(around > longestQuote / 2 ? around - longestQuote / 2 : 0, text.size() - longestQuote);
     std::size_t end = start + longestQuote;
     // Whole letters only, so that the quote stays valid UTF-8.
-    while (continuesLetter(text, start)) ++start;
-    while (continuesLetter(text, end)) ++end;
+    start = letterFrom(text, start);
+    end = letterFrom(text, end);
     return (start > 0 ? "..." : "") + std::string(text.substr(start, end - start)) + (end < text.size() ? "..." : "");
 }
 

@@ -11,6 +11,17 @@ void recordControlRoomPuzzle(std::string_view key) {
     progress().saveDungeonObjects = savedFlag(key) = true;
 }
 
+RestoreEntry restoreScannerDoor(std::string_view puzzle, Action showSolved, Animator& (*door)(),
+                                bool ControlRoom::*opened, std::source_location where) {
+    const auto restore = [=] {
+        if (!savedBefore(puzzle)) return;
+        showSolved();
+        controlRoom().*opened = true;
+        PlayAtEnd(door(), "ControlRoomScannerDoorOpen");
+    };
+    return RestoreEntry(RestorePhase::PillarsAndDungeon, "FirstDungeon", restore, 0, where);
+}
+
 void lightLamps(const Object& row, int count) {
     for (Object* lamp : row.children()) lamp->setActive(count-- > 0);
 }

@@ -3,6 +3,7 @@
 
 #include "controller/rotate_cam.hpp"
 #include "controller/save_manager.hpp"
+#include "restore/restore.hpp"
 
 namespace quendral {
 
@@ -23,6 +24,11 @@ inline Animator& secondScannerDoor() { return animator("controlRoomSecondScanner
 
 /// Tells the hint drone and the next save that a puzzle is solved.
 void recordControlRoomPuzzle(std::string_view key);
+
+/// The restore of a puzzle that opens a scanner door: a load that finds it solved shows it so, with its door open.
+RestoreEntry restoreScannerDoor(std::string_view puzzle, Action showSolved, Animator& (*door)(),
+                                bool ControlRoom::*opened,
+                                std::source_location where = std::source_location::current());
 
 /// Shows the first `count` children of a row of lamps.
 void lightLamps(const Object& row, int count);

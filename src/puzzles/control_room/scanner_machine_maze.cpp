@@ -81,12 +81,9 @@ EXTEND(AnimationManager) {
 
 namespace {
 
-const RestoreEntry restored(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
-    if (!savedBefore("ScanMachineMaze")) return;
-    instance<ScannerMachineMaze>().showSolved();
-    controlRoom().controlRoomScannerSecondDoorOpened = true;
-    PlayAtEnd(secondScannerDoor(), "ControlRoomScannerDoorOpen");
-});
+const RestoreEntry restored = restoreScannerDoor(
+    "ScanMachineMaze", [] { instance<ScannerMachineMaze>().showSolved(); }, secondScannerDoor,
+    &ControlRoom::controlRoomScannerSecondDoorOpened);
 
 }  // namespace
 }  // namespace quendral

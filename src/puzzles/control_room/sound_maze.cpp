@@ -55,12 +55,9 @@ EXTEND(AnimationManager) {
 
 namespace {
 
-const RestoreEntry restored(RestorePhase::PillarsAndDungeon, "FirstDungeon", [] {
-    if (!savedBefore("PanningMaze")) return;
-    instance<SoundMaze>().Completed();
-    controlRoom().controlRoomScannerDoorOpened = true;
-    PlayAtEnd(firstScannerDoor(), "ControlRoomScannerDoorOpen");
-});
+const RestoreEntry restored = restoreScannerDoor(
+    "PanningMaze", [] { instance<SoundMaze>().Completed(); }, firstScannerDoor,
+    &ControlRoom::controlRoomScannerDoorOpened);
 
 }  // namespace
 }  // namespace quendral

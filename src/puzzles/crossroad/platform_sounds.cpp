@@ -1,23 +1,11 @@
 // The two halves of the way to the descent start their motors a moment after they are told to move.
 #include "controller/rotate_cam.hpp"
-#include "platform/animation/state_hook.hpp"
 #include "platform/scene/classes.hpp"
 
 namespace quendral {
 namespace {
 
-class Bridge3 : public StateHook {
-public:
-    void enter(Animator&) override { rig().invoke("T3", 0.1); }
-};
-
-class Bridge4 : public StateHook {
-public:
-    void enter(Animator&) override { rig().invoke("T2", 0.1); }
-};
-
-REGISTER_STATE_HOOK(Bridge3);
-REGISTER_STATE_HOOK(Bridge4);
+const bool motors = callOnEntry({{"Bridge3", "T3", 0.1}, {"Bridge4", "T2", 0.1}});
 
 void playHalf(int half) { thing("bridgeUpAndDown").child(half).get<AudioSource>().play(); }
 

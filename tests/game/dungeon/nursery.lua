@@ -39,6 +39,9 @@ local puzzles = {
   { name = "lights", route = { "T_NurserySmallFork", "T_NurseryLightsMaze" }, holds_player = true,
     wrong = function()
       nursery.play_lights(nursery.sequences[1])
+      wait(0.5)
+      local lamps = get("lightsMazeRoundsAnim.Animator.state")
+      assert(lamps == "Done1", "the lamps show " .. lamps .. " once the first round is won, before the next start")
       nursery.play_lights("Blue Blue Purple")
       assert(get("LightsMaze.level") == 2 and not get("LightsMaze.playing") and not get("LightsMaze.finished"))
       assert(get("lightsMazeRoundsAnim.Animator.state") == "Done1", "the lamps do not count the round that was won")

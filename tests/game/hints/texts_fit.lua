@@ -6,13 +6,17 @@ local function keys_with_a_text()
   local here = debug.getinfo(1, "S").source:match("^@(.-)[^/]*$")
   local texts = assert(io.popen(("cat '%s../../../world/texts/'*.yaml"):format((here:gsub("'", "'\\''")))))
   local keys = {}
-  for line in texts:lines() do keys[#keys + 1] = line:match("^(%w+Maze)%.hint:") end
+  for line in texts:lines() do
+    local key = line:match("^(%w+)%.hint:")
+    if key then keys[key] = true end
+  end
   assert(texts:close())
   return keys
 end
 
-local keys = keys_with_a_text()
-assert(#keys == counts.hints, #keys .. " hint texts were found")
+local unlisted = counts.differ(keys_with_a_text(), counts.hints, "hint texts")
+assert(not unlisted, unlisted)
+local keys = counts.hints
 
 local problems, english = {}, {}
 for _, language in ipairs { "English", "Russian" } do

@@ -202,38 +202,43 @@ function cases.the_door_follows_the_lever_and_opens_from_the_middle()
 end
 
 function cases.the_lessons_come_in_turn()
-  local function expect(lesson)
+  local function expect(lesson, where)
     wait(0.1)
     for _, sign in ipairs { "firstHint", "secondHint", "thirdHint" } do
-      assert(get(sign .. ".Sign.active") == (sign == lesson), ("%s, in the turn of %s"):format(sign, lesson))
+      local shown = get(sign .. ".Sign.active")
+      assert(shown == (sign == lesson), ("%s %s %s"):format(sign, shown and "shows" or "is away", where or ""))
     end
   end
   resume("StartSave", { FTHints = true })
-  expect("firstHint")
-  -- The one on the screen gives way to the drone, the menu and the first door's title, and comes back after.
+  expect("firstHint", "at the start")
+  -- The one on the screen gives way to the drone, the menu, the first door's title and a view held still, and comes
+  -- back after.
   for _, opened in ipairs { "HintButton", "PauseButton" } do
     tap(opened)
-    expect(nil)
+    expect(nil, "over the " .. opened .. "'s panel")
     tap(opened)
     wait(1)
-    expect("firstHint")
+    expect("firstHint", "once the " .. opened .. "'s panel is shut")
   end
-  go("T_ToThe1Door")
-  expect(nil)
-  back_to("NoCollider")
-  expect("firstHint")
+  for _, case in ipairs { { "T_ToThe1Door", "under the door's title" }, { "T_ToTheLever1", "over the lever's held view" } } do
+    local place, why = table.unpack(case)
+    go(place)
+    expect(nil, why)
+    back_to("NoCollider")
+    expect("firstHint", "back from " .. place)
+  end
   go("T_ToTheWrongRock")
-  expect("secondHint")
+  expect("secondHint", "at the wrong rock")
   lift_lid("WrongRock", 110)
   go(close_view.WrongRock)
-  expect("thirdHint")
+  expect("thirdHint", "in the wrong rock")
   items.take("Dimond(WrongRock)")
-  expect(nil)
+  expect(nil, "once the diamond is taken")
 
   resume("StartSave", { FTHints = true, Door1Opened = true })
   go("T_ToThe1Door", "T_ToTheCrossroad")
   back_to("NoCollider")
-  expect(nil)
+  expect(nil, "once the crossroad is reached")
   assert(stored("FTHints") == false)
 end
 

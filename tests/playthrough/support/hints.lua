@@ -1,7 +1,7 @@
 -- Asking the hint drone, by touch.
 local options = require "playthrough.support.options"
 
--- The hints read, each with where it was first read, and the puzzles that the drone has solved; the places at which the
+-- The hints read, by puzzle, each with its text and where it was first read, and the puzzles that the drone has solved; the places at which the
 -- drone has been asked since a puzzle was last solved. `turned` is set once the drone has been seen to block the
 -- diamond machine.
 local hints = { read = {}, solved = {}, asked = {}, turned = false }
@@ -46,6 +46,7 @@ end
 -- With the drone open: reads the hint that it offers, puts the drone away again and returns the text. `picture` is a
 -- file for a shot.
 local function read_open_hint(picture)
+  local puzzle = get("HintManager.currentMaze")
   tap("HintSolution")
   assert(get("HintManager.hintyDisassembled"), "the drone has no hint here")
   hints.wait_for_screens()
@@ -54,7 +55,7 @@ local function read_open_hint(picture)
   tap("HintSolutionExit")
   hints.wait_for_screens()
   hints.close()
-  hints.read[text] = hints.read[text] or get("RotateCam.lastCollider")
+  hints.read[puzzle] = hints.read[puzzle] or { text = text, at = get("RotateCam.lastCollider") }
   return text
 end
 
