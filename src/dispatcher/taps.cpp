@@ -8,6 +8,7 @@
 #include "aids/notes/notes_manager.hpp"
 #include "aids/photo/camera_button.hpp"
 #include "aids/photo/gallery_view_mode.hpp"
+#include "controller/rotate_cam.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/camera.hpp"
 #include "platform/ui/input.hpp"
@@ -68,6 +69,7 @@ void showRefusal(const std::optional<Tap>& tap, int selectedBefore, bool answere
     if (selectedBefore == 0 || rig().selectedCell != selectedBefore || itemIsFlying()) return;
     if (answered && !(tap && tap->name.starts_with("RP_"))) return;
     animator("inventoryPickedItemGlow" + std::to_string(selectedBefore)).setTrigger("refused");
+    rig().PlaySomeSound("itemRefused");
 }
 
 bool markerShown(std::string_view tap) {

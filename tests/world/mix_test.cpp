@@ -5,7 +5,9 @@
 #include <future>
 #include <iostream>
 
+#include "aids/items/item.hpp"
 #include "aids/items/item_manager.hpp"
+#include "aids/notes/notes_manager.hpp"
 #include "controller/fades.hpp"
 #include "controller/rotate_cam.hpp"
 #include "controller/stage.hpp"
@@ -21,6 +23,7 @@
 #include "platform/ui/input.hpp"
 #include "puzzles/control_room/sound_maze.hpp"
 #include "puzzles/end_room/explosion_activation.hpp"
+#include "puzzles/meadow/lever.hpp"
 #include "puzzles/music/music_box.hpp"
 
 namespace quendral {
@@ -123,14 +126,18 @@ protected:
     }
 
     /// A finger put down on the thing and lifted, as a player taps it, once drags have brought it into view.
-    void tap(const std::string& name) {
-        const Object& target = named(name);
-        for (int turn = 0; turn < 8 && !onScreen(target); ++turn) {
+    void tap(const std::string& name) { tap(named(name)); }
+
+    void tap(const Object& target) {
+        const std::string& name = target.name;
+        // One way first, and the other if the view's turn ends before it comes into sight.
+        for (int turn = 0; turn < 24 && !onScreen(target); ++turn) {
             const Vec2 from = input().screenSize() / 2.0;
+            const double way = turn < 8 ? 25 : -25;
             input().press(0, from);
             step();
             for (int moved = 1; moved <= 12; ++moved) {
-                input().move(0, from + Vec2{25.0 * moved, 0});
+                input().move(0, from + Vec2{way * moved, 0});
                 step();
             }
             input().release(0);
@@ -142,6 +149,27 @@ protected:
         step();
         input().release(0);
         step();
+    }
+
+    /// A finger put down on the thing, drawn by `offset` and held there for `seconds` before it is lifted, heard.
+    std::vector<float> drag(const std::string& name, Vec2 offset, double seconds = 0.1) {
+        const std::optional<Vec2> from = onScreen(named(name));
+        EXPECT_TRUE(from) << name << " is out of view";
+        if (!from) return {};
+        input().press(0, *from);
+        std::vector<float> sound = step();
+        constexpr int frames = 20;
+        for (int frame = 1; frame <= frames; ++frame) {
+            input().move(0, *from + offset * (1.0 * frame / frames));
+            const std::vector<float> more = step();
+            sound.insert(sound.end(), more.begin(), more.end());
+        }
+        const std::vector<float> held = record(seconds);
+        sound.insert(sound.end(), held.begin(), held.end());
+        input().release(0);
+        const std::vector<float> more = step();
+        sound.insert(sound.end(), more.begin(), more.end());
+        return sound;
     }
 
     /// Plays on, heard, until the walk or flight that a tap began has ended.
@@ -277,6 +305,114 @@ TEST_F(Mix, TheSpeakersAreHeardOverTheRoomAtTheirConsole) {
     }
     EXPECT_TRUE(maze.completed);
     EXPECT_NEAR(meter("the speakers", series).full.integrated, mixTarget, withinTarget);
+}
+
+/// How far above the seconds before it, in LU, the loudest 0.4 s after a touch stands: as played, and through a phone's
+/// loudspeaker.
+struct StandsOut {
+    double full, small;
+    double loudest;  ///< The loudest 0.4 s after it, in LUFS.
+};
+
+StandsOut standsOut(const std::string& moment, const std::vector<float>& before, const std::vector<float>& after) {
+    const auto above = [&](const auto& heard) {
+        return measureLoudness(heard(after), 2, sampleRate).momentary -
+               measureLoudness(heard(before), 2, sampleRate).integrated;
+    };
+    const StandsOut out{above([](const auto& sound) { return sound; }),
+                        above([](const auto& sound) { return throughSmallLoudspeaker(sound, 2, sampleRate); }),
+                        measureLoudness(after, 2, sampleRate).momentary};
+    std::cout << moment << ": " << out.full << " LU above the seconds before it, " << out.small
+              << " through a phone's loudspeaker; loudest 0.4 s " << out.loudest << " LUFS\n";
+    return out;
+}
+
+// From a fresh folder, by touch through the meadow's puzzle: each touch that moves something is heard over the
+// music, and none stands out more than a loud event may.
+TEST_F(Mix, TheMeadowsTouchesAreHeardOverTheMusic) {
+    enter("Base");
+    record(3);
+    std::vector<std::pair<std::string, StandsOut>> heard;
+    // What the touch sets going, and a second more.
+    const auto touch = [&](const std::string& moment, const auto& act) {
+        const std::vector<float> before = record(2);
+        std::vector<float> after = act();
+        const std::vector<float> more = record(1);
+        after.insert(after.end(), more.begin(), more.end());
+        heard.emplace_back(moment, standsOut(moment, before, after));
+    };
+    const auto tapAndSettle = [&](const std::string& name) {
+        return [&, name] {
+            tap(name);
+            return settle();
+        };
+    };
+
+    go("T_ToTheWrongRock");
+    touch("opening a lid", [&] { return drag("WrongRockDoor", {0, 260}); });
+    record(1);
+    go("T_InspectDimondDoor");
+    touch("taking the diamond", [&] {
+        tap(itemOf("blueDiemond").object());
+        return settle();
+    });
+    back();
+    back();
+    go("T_ToTheRightRock");
+    drag("RightRockDoor", {0, 260});
+    record(1.5);
+    touch("the engine refusing without the diamond", tapAndSettle("T_PressButtonDimondDoor2"));
+    record(3);
+    go("T_InspectDimondDoor2");
+    tap("Inventory1Button");
+    record(0.5);
+    touch("a place refusing the diamond", [&] {
+        input().press(0, input().screenSize() * Vec2{0.5, 0.12});
+        std::vector<float> sound = step();
+        input().release(0);
+        const std::vector<float> more = step();
+        sound.insert(sound.end(), more.begin(), more.end());
+        const std::vector<float> later = record(0.2);
+        sound.insert(sound.end(), later.begin(), later.end());
+        EXPECT_TRUE(animator("inventoryPickedItemGlow1").isIn("Refused"));
+        return sound;
+    });
+    touch("putting the diamond in", tapAndSettle("RP_DimondToRightRock"));
+    back();
+    tap("T_PressButtonDimondDoor2");
+    record(3);
+    back();
+    go("T_ToTheLever1");
+    // The gate against the meadow once it has come to rest: it is heard while it moves, past the lever's knock.
+    std::vector<float> moving = drag("Lever", {0, -120}, 2.5);
+    moving.erase(moving.begin(), moving.begin() + std::min<std::ptrdiff_t>(std::ssize(moving), 2 * sampleRate));
+    const auto& lever = instance<RotateControllerForLever>();
+    for (int frame = 0; frame < 60 * 10 && !lever.doorIsOpen(); ++frame) {
+        const std::vector<float> more = step();
+        moving.insert(moving.end(), more.begin(), more.end());
+    }
+    EXPECT_TRUE(lever.doorIsOpen());
+    record(1);
+    heard.emplace_back("the gate opening", standsOut("the gate opening", record(2), moving));
+    back();
+    go("T_ToThe1Door");
+    go("T_ToTheCrossroad");
+    go("T_ToTheCrossroadCenter");
+    // Over the music, not in the playlist's gap between two tracks.
+    const AudioSource& music = named<AudioSource>("MusicBox");
+    for (int frame = 0; frame < 60 * 10 && !music.isPlaying(); ++frame) step();
+    record(1);
+    touch("opening a note", [&] {
+        tap("Note_CrossroadCenterNote");
+        std::vector<float> sound = record(0.5);
+        EXPECT_TRUE(instance<NotesManager>().inNoteMode);
+        return sound;
+    });
+
+    for (const auto& [moment, above] : heard) {
+        EXPECT_GE(above.small, cueAboveTheRoom) << moment;
+        EXPECT_LE(above.loudest - mixTarget, loudEvents.most) << moment;
+    }
 }
 
 // As the playthrough has it: the sixth diamond stops the music, and the explosion follows the seventh.

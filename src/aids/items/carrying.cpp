@@ -104,6 +104,7 @@ void pickUp(const Item& item, const Place* from, double speed) {
     if (from && from->forgetsWhenTaken) item.record().pending = false;
     player.animEnded = false;
     player.fixedWhichSell = cell;
+    player.PlaySomeSound("pickUp");
     TakeIntoInventory(item);
     showTaken(item, from);
     fillCell(item, cell);

@@ -123,6 +123,7 @@ void ItemManager::arrive() {
     endFlight(realUseEnableOrDisable);
     item.picked() = false;
     realUseItem->get<Collider>().setEnabled(true);
+    rig().PlaySomeSound("putIn");
     if (arrived_) arrived_();
     if (!bugFix) realUseItem->setLayerOfTree(worldLayer);
     showArrived(item);

@@ -1,5 +1,6 @@
 #include "puzzles/meadow/rock_door.hpp"
 
+#include "controller/rotate_cam.hpp"
 #include "controller/save_manager.hpp"
 #include "controller/stage.hpp"
 #include "platform/scene/classes.hpp"
@@ -22,6 +23,7 @@ void RockDoor::showOpen() {
 }
 
 void RockDoor::recordOpen() {
+    if (!isOpened) rig().PlaySomeSound("lidOpen");
     if (std::exchange(FT, false)) show(rightRock ? "T_InspectDimondDoor2" : "T_InspectDimondDoor");
     if (!rightRock) animator("secondHint").setBool("start", false);
     isOpened = progress().saveStartOrCrossroadObjects = true;
