@@ -356,6 +356,8 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {"{material: {glow: 1e300}}", "'glow' must lie within 1000 of 0"},
         {"{material: {color: [1, 1, -1e300]}}", "'color' must lie within 1000 of 0"},
         {"{scale: 1e308}", "'scale' must lie within"},
+        {"{scale: 1e400}", "the number 1e400 is too large or too small for the game to hold"},
+        {"{Gadget: {data: [1, -1e-400]}}", "the number -1e-400 is too large or too small"},
         {repeated("{scale: 1e5, children: [", 70) + "{name: Leaf}" + repeated("]}", 70), "not finite"},
         {std::string("{name: a}\0{name: b}", 19), "NUL byte"},
         {"{children: {each: 10000, do: {each: 10000, do: {name: $i}}}}", "more than 1000000 objects"},
