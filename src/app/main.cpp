@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/host/command_line.hpp"
 #include "platform/host/frame_clock.hpp"
 #include "platform/host/heap.hpp"
 #include "platform/host/loudspeaker.hpp"
@@ -122,36 +123,18 @@ int main(int argc, char** argv) {
                                     .systemLanguage = quendral::systemLanguage(),
                                     .seed = std::random_device{}()};
     std::optional<quendral::Size> size;
-    const auto named = [](std::string& folder) -> std::string {
-        std::error_code error;
-        [[maybe_unused]] const auto status = std::filesystem::status(folder, error);
-        if (folder.empty()) return "an empty name is no folder";
-        if (error == std::errc::filename_too_long) return "the name is longer than the system allows; name another";
-        return "";
-    };
     CLI::App app("Quendral, a puzzle adventure.", "quendral");
     app.add_option("--data", options.dataFolder, "The folder for progress and photos")
         ->type_name("DIR")
-        ->check(CLI::Validator(named, ""));
+        ->check(quendral::usableName("folder"));
     app.add_option("--world", options.worldFolder, "The world folder")
         ->type_name("DIR")
-        ->check(CLI::Validator(named, ""));
+        ->check(quendral::usableName("folder"));
     std::string sizeText;
     app.add_option("--size", sizeText, "The window's size, such as 540x960")
         ->type_name("WxH")
         ->check(CLI::Validator([&](std::string& written) { return quendral::readSize(written, size); }, ""));
-    // Each argument is quoted back as shortly as the refusals of the world quote what they found.
-    app.failure_message([argc, argv](const CLI::App* app, const CLI::Error& error) {
-        std::string message = CLI::FailureMessage::help(app, error);
-        for (int index = 1; index < argc; ++index) {
-            const std::string argument = argv[index], quoted = quendral::excerpt(argument);
-            if (quoted == argument) continue;
-            for (std::size_t at = 0; (at = message.find(argument, at)) != std::string::npos; at += quoted.size()) {
-                message.replace(at, argument.size(), quoted);
-            }
-        }
-        return message;
-    });
+    quendral::quoteArgumentsShortly(app, argc, argv);
     CLI11_PARSE(app, argc, argv);
     try {
         quendral::play(options, size);

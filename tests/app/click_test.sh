@@ -26,12 +26,15 @@ windows() { xdotool search --class '.*' 2>/dev/null | sort; }
 # Finds the box among the windows that were not there before, and its button down its middle, below the text: the last
 # stretch of pixels that differ from the box's own colour. Then clicks it as a player would, until the program goes on.
 dismiss() {
-    local before=$1 box x y w h colour bottom top
+    local before=$1 box geometry x colour bottom top
     shift
     for _ in $(seq 60); do
         "$@" || return 0
         for box in $(comm -13 "$before" <(windows)); do
-            eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/local /')"
+            # A window that was listed can be gone by now, as the program goes on.
+            geometry=$(xdotool getwindowgeometry --shell "$box" 2>/dev/null) || continue
+            [[ $geometry == *HEIGHT=* ]] || continue
+            eval "$(sed 's/^/local /' <<<"$geometry")"
             x=$((X + WIDTH / 2)) colour=$(pixel $((X + 1)) $((Y + HEIGHT - 2)))
             bottom=$((Y + HEIGHT - 2))
             while ((bottom > Y)) && [ "$(pixel $x $bottom)" = "$colour" ]; do bottom=$((bottom - 1)); done

@@ -77,7 +77,7 @@ TEST(Drawing, WithoutTimeToPaintAPictureShowsPlainColourUnlessItWasRehearsed) {
 
 TEST(Drawing, APhotoHoldsWhatTheCameraSees) {
     World world(eye + "- {box: 1, at: [0, 0, 10], material: red}", paints);
-    ASSERT_TRUE(takePhoto(*mainCamera()));
+    ASSERT_EQ(takePhoto(*mainCamera()), PhotoTaken::yes);
     const SharedBitmap photo = loadPhoto(listPhotos().at(0));
     EXPECT_THAT(colorIn(*photo), Looks(red));
     EXPECT_THAT(colorIn(*photo, 0.1, 0.1), Looks(black));

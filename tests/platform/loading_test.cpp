@@ -2,11 +2,14 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 
 #include "fixture.hpp"
 #include "platform/drawing/renderer.hpp"
 #include "platform/loading/assets.hpp"
 #include "platform/loading/texts.hpp"
+#include "platform/loading/world_files.hpp"
 #include "platform/scene/calls.hpp"
 #include "platform/scene/classes.hpp"
 
@@ -353,6 +356,8 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {"{material: {glow: 1e300}}", "'glow' must lie within 1000 of 0"},
         {"{material: {color: [1, 1, -1e300]}}", "'color' must lie within 1000 of 0"},
         {"{scale: 1e308}", "'scale' must lie within"},
+        {"{scale: 1e400}", "the number 1e400 is too large or too small for the game to hold"},
+        {"{Gadget: {data: [1, -1e-400]}}", "the number -1e-400 is too large or too small"},
         {repeated("{scale: 1e5, children: [", 70) + "{name: Leaf}" + repeated("]}", 70), "not finite"},
         {std::string("{name: a}\0{name: b}", 19), "NUL byte"},
         {"{children: {each: 10000, do: {each: 10000, do: {name: $i}}}}", "more than 1000000 objects"},
@@ -515,6 +520,33 @@ TEST(Loading, RefusesFilesTooLargeToRead) {
          "the world's files come to more than 8000000 bytes with "},
     };
     for (const auto& [files, refusal] : cases) EXPECT_THAT(World::refusal("- {}", files), StartsWith(refusal));
+}
+
+// A world file that cannot be read is named, whatever stands under its name.
+TEST(Loading, RefusesAWorldFileThatIsNoFile) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> plant;
+        const char* refusal;
+    } cases[] = {
+        {"prefabs/loop.yaml", [](const std::string& at) { std::filesystem::create_symlink(at, at); },
+         "prefabs/loop.yaml is a link that leads back to itself, not a file that can be read"},
+        {"prefabs/gone.yaml", [](const std::string& at) { std::filesystem::create_symlink(at + ".none", at); },
+         "prefabs/gone.yaml is a link to nothing, not a file"},
+        {"prefabs/pipe.yaml", [](const std::string& at) { plantOddFile(at, "a FIFO"); },
+         "prefabs/pipe.yaml is a FIFO, not a file"},
+        {"scenes.yaml", [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); },
+         "scenes.yaml is a device, not a file"},
+    };
+    for (const auto& [name, plant, refusal] : cases) {
+        const TemporaryFolder world;
+        world.write("scenes.yaml", "- {name: Main, file: main.yaml}");
+        world.write("main.yaml", "- {name: A}");
+        std::filesystem::create_directories(world.path() + "/prefabs/more.yaml");
+        std::filesystem::remove(world.path() + "/" + name);
+        plant(world.path() + "/" + name);
+        EXPECT_THAT([&] { WorldFiles::open(world.path()); }, testing::ThrowsMessage<BadValue>(StartsWith(refusal)));
+    }
 }
 
 TEST(Loading, RefusesAStartThatShowsNothing) {

@@ -121,6 +121,92 @@ TEST_F(Storage, AFailedWriteLandsNothingAndIsTriedAgain) {
     EXPECT_THAT(sql("SELECT key FROM entries"), ElementsAre("checkpoint", "save"));
 }
 
+/// Files opened while it is registered fail each write with a full disk while `full` is set.
+class FullDisk {
+public:
+    FullDisk() {
+        vfs_ = *sqlite3_vfs_find(nullptr);
+        vfs_.zName = "full-disk";
+        vfs_.xOpen = open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FullDisk() {
+        sqlite3_vfs_unregister(&vfs_);
+        full = false;
+    }
+
+    static inline bool full = false;
+
+private:
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        sqlite3_vfs* real = sqlite3_vfs_find("unix");
+        const int code = real->xOpen(real, name, file, flags, outFlags);
+        if (code == SQLITE_OK && file->pMethods) {
+            real_ = file->pMethods;
+            methods_ = *real_;
+            methods_.xWrite = [](sqlite3_file* into, const void* bytes, int count, sqlite3_int64 offset) {
+                return full ? SQLITE_FULL : real_->xWrite(into, bytes, count, offset);
+            };
+            file->pMethods = &methods_;
+        }
+        return code;
+    }
+
+    sqlite3_vfs vfs_;
+    static inline const sqlite3_io_methods* real_ = nullptr;
+    static inline sqlite3_io_methods methods_;
+};
+
+TEST_F(Storage, ADiskThatIsFullSaysSoAndTheSaveLandsOnceThereIsRoom) {
+    const FullDisk disk;
+    Store store(folder);
+    store.setInt("old", 1);
+    ASSERT_TRUE(store.commit());
+    FullDisk::full = true;
+    store.setInt("new", 2);
+    EXPECT_FALSE(store.commit());
+    EXPECT_THAT(store.takeMessages(), ElementsAre(HasSubstr("the disk is full. Free some space")));
+    FullDisk::full = false;
+    EXPECT_TRUE(store.commit());
+    EXPECT_THAT(sql("SELECT key FROM entries"), ElementsAre("new", "old"));
+}
+
+// Whatever comes back in the folder's place, the game's progress is written into it whole.
+TEST_F(Storage, ASaveLandsOnceTheDataFolderComesBack) {
+    const std::string backup = temporary.path() + "/backup";
+    const struct {
+        const char* name;
+        std::function<void()> take, bringBack;
+    } cases[] = {
+        {"the file deleted", [&] { std::filesystem::remove(file); }, [] {}},
+        {"the folder deleted", [&] { std::filesystem::remove_all(folder); },
+         [&] { std::filesystem::create_directories(folder); }},
+        {"the folder put back from a backup", [&] { std::filesystem::rename(folder, backup); },
+         [&] { std::filesystem::rename(backup, folder); }},
+    };
+    for (const auto& [name, take, bringBack] : cases) {
+        std::filesystem::remove_all(folder);
+        Store store(folder);
+        store.setInt("old", 1);
+        store.setInt("stale", 1);
+        ASSERT_TRUE(store.commit());
+        take();
+        store.setInt("stale", 2);
+        store.deleteAll();
+        store.setInt("new", 2);
+        store.setInt("kept", 3);
+        const bool landed = store.commit();
+        bringBack();
+        if (!landed) {
+            EXPECT_THAT(store.takeMessages(), ElementsAre(HasSubstr("has gone. Make it again, or put it back")))
+                << name;
+            EXPECT_TRUE(store.commit()) << name;
+        }
+        EXPECT_THAT(sql("SELECT key || '=' || value FROM entries"), ElementsAre("kept=3", "new=2")) << name;
+        EXPECT_THAT(store.takeMessages(), IsEmpty()) << name;
+    }
+}
+
 TEST_F(Storage, TheEngineCommitsAtTheEndOfTheFrameAndWhenItCloses) {
     World world;
     file = engine().options().dataFolder + "/progress.sqlite";
@@ -154,6 +240,9 @@ TEST_F(Storage, SetsEachDamagedFileAsideUntouched) {
             sql("CREATE TABLE loose (key, type, value); INSERT INTO loose SELECT * FROM entries; DROP TABLE entries; "
                 "ALTER TABLE loose RENAME TO entries");
         },
+        // A trigger would change what each save writes; a view is no part of a store either.
+        [&] { sql("CREATE TRIGGER thin AFTER INSERT ON entries BEGIN DELETE FROM entries WHERE key < new.key; END"); },
+        [&] { sql("CREATE VIEW seen AS SELECT key FROM entries"); },
     };
     std::map<std::string, std::string> kept;
     for (const auto& damage : damages) {

@@ -37,6 +37,11 @@ for _, case in ipairs {
     true, "^Ahead\t\t21" },
   { "--taps-only", ("print(pcall(require, %q))"):format(compiled:match "[^/]*$"), true, "^false\t.*binary chunk" },
   { '--data ""', "launch()", false, "an empty name is no folder" },
+  -- Refused at the start, not at the first use, with any name quoted in part.
+  { "--shots /dev/null", "", false, "%-%-shots: that is no folder" },
+  { "--world /" .. ("w"):rep(300), "", false, "%-%-world: the name is longer than the system allows" },
+  { ("s"):rep(100000), "", false, "script: the name is longer than the system allows" },
+  { "--seed " .. ("9"):rep(100000), "", false, 'not "9+%.%.%."' },
   { "--seed -1", "", false, 'a seed is a whole number from 0 to 18446744073709551615, not "%-1"' },
   { "--seed 99999999999999999999999", "", false, 'not "99999999999999999999999"' },
   { '--seed ""', "", false, 'not ""' },
@@ -52,7 +57,7 @@ for _, case in ipairs {
   { "", "error(setmetatable({}, {__tostring = function() return 'told' end}))", false, "^told\n" },
 } do
   local succeeded, output = run(case[1], case[2], case[5])
-  assert(output:find(case[4]), output)
+  assert(output:find(case[4]) and #output < 2000, output)
   checks.equal(succeeded, case[3])
   if case[6] then case[6]() end
 end

@@ -26,6 +26,16 @@ for _, case in ipairs {
 end
 checks.equal(frames(), before)
 
+-- A long name is quoted in part, as the world's refusals quote what they found.
+for _, case in ipairs {
+  { "tap: n+%.%.%.: not found in the scene$", tap, ("n"):rep(1000) },
+  { "get: n+%.%.%. is neither a class nor an object of the scene$", get, ("n"):rep(1000) },
+  { "shot: cannot write h+%.%.%.: the name is longer than the system allows$", shot, ("h"):rep(100000) },
+} do
+  local succeeded, message = pcall(table.unpack(case, 2))
+  assert(not succeeded and message:find(case[1]) and #message < 200, message)
+end
+
 -- Up to the limit a wait is taken, to the frame.
 wait(0)
 checks.equal(frames(), before)

@@ -95,7 +95,7 @@ Value choose(Session& session, lua_State* lua) {
             return tapNamed(session, fmt::format("Inventory{}Button", slot));
         }
     }
-    fail("no slot holds {}; they hold {}", item, Value(cells).toString());
+    fail("no slot holds {}; they hold {}", excerpt(item), Value(cells).toString());
 }
 
 Value waitUntil(Session& session, lua_State* lua) {

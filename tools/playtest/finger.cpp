@@ -130,8 +130,9 @@ std::vector<Candidate> candidatesNamed(const std::string& name, bool onlyDrawn) 
         if (object->name == name) candidates.push_back({object, aimAt(*object, onlyDrawn)});
     }
     if (!candidates.empty()) return candidates;
-    if (const Object* renamed = scene().lookUp(name)) fail("{}: not found; that is now {}", name, describe(*renamed));
-    fail("{}: not found in the scene", name);
+    if (const Object* renamed = scene().lookUp(name))
+        fail("{}: not found; that is now {}", excerpt(name), describe(*renamed));
+    fail("{}: not found in the scene", excerpt(name));
 }
 
 [[noreturn]] void explain(const std::string& name, std::vector<Candidate> candidates) {
@@ -139,7 +140,7 @@ std::vector<Candidate> candidatesNamed(const std::string& name, bool onlyDrawn) 
     std::vector<std::string> reasons;
     for (const auto& [object, aim] : candidates) {
         if (reasons.size() == mostReasons) break;
-        reasons.push_back((object && !screenRectOf(*object) ? describe(*object) : name) + ": " + aim.reason);
+        reasons.push_back((object && !screenRectOf(*object) ? describe(*object) : excerpt(name)) + ": " + aim.reason);
     }
     fail("{}", fmt::join(reasons, "\n  or "));
 }
@@ -162,7 +163,7 @@ void stroke(Session& session, Vec2 from, Vec2 offset, double restSeconds, double
 
 void rawTouch(Session& session, const std::string& phase, Vec2 point) {
     if (phase == "began") return press(session, point);
-    if (phase != "moved" && phase != "ended") fail("a phase is began, moved or ended, not \"{}\"", phase);
+    if (phase != "moved" && phase != "ended") fail("a phase is began, moved or ended, not \"{}\"", excerpt(phase));
     if (!fingerIsDown()) fail("no touch has begun");
     checkReach(point, false);
     input().move(fingerId, point);
@@ -178,7 +179,7 @@ Vec2 reach(Session& session, const std::string& name) {
     if (onlySeen && std::ranges::none_of(everyObject(), [&](const Object* each) {
             return each->name == name && aimAfterTurning(*each, true).found();
         })) {
-        fail("{}: not in view", name);
+        fail("{}: not in view", excerpt(name));
     }
     std::vector<Candidate> candidates = candidatesNamed(name, onlySeen);
     for (const Candidate& candidate : candidates) {
@@ -190,7 +191,7 @@ Vec2 reach(Session& session, const std::string& name) {
                          each.aim.turningMayHelp ? -std::abs(turnTowards(*each.object)) : 0};
     });
     best.aim = turnUntilFound(session, best.object, onlySeen);
-    if (!best.aim.found() && onlySeen) fail("{}: not in view", name);
+    if (!best.aim.found() && onlySeen) fail("{}: not in view", excerpt(name));
     if (!best.aim.found()) explain(name, candidates);
     return best.aim.point;
 }

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/host/command_line.hpp"
 #include "platform/host/heap.hpp"
 #include "platform/loading/project.hpp"
 #include "platform/scene/value.hpp"
@@ -19,11 +20,9 @@ namespace quendral {
 namespace {
 
 void describeOptions(CLI::App& app, PlaytestOptions& options) {
-    // An empty name, as from an unset variable, is refused rather than taken for the default.
-    const auto named = [](std::string& folder) { return folder.empty() ? "an empty name is no folder" : ""; };
     app.add_option("--data", options.dataFolder, "The data folder; by default a fresh temporary one")
-        ->check(CLI::Validator(named, ""));
-    app.add_option("--world", options.worldFolder, "The world folder")->check(CLI::Validator(named, ""));
+        ->check(usableName("folder"));
+    app.add_option("--world", options.worldFolder, "The world folder")->check(usableName("folder"));
     // A sign, a fraction or a number too large for a seed would otherwise be wrapped or cut without a word.
     const auto whole = [](std::string& seed) {
         unsigned long number = 0;
@@ -33,9 +32,18 @@ void describeOptions(CLI::App& app, PlaytestOptions& options) {
     };
     app.add_option("--seed", options.seed, "Seeds the game's random numbers")->check(CLI::Validator(whole, "N"));
     app.add_flag("--taps-only", options.tapsOnly, "Leaves out the commands that arrange things");
-    app.add_option("--shots", options.shotsFolder, "Writes a picture here at each first arrival at a viewpoint");
+    // Checked before the first shot, which may come long after the start.
+    const auto folderOrNothing = [](std::string& folder) -> std::string {
+        std::error_code error;
+        const auto status = std::filesystem::status(folder, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return "that is no folder";
+        return "";
+    };
+    app.add_option("--shots", options.shotsFolder, "Writes a picture here at each first arrival at a viewpoint")
+        ->check(usableName("folder"))
+        ->check(CLI::Validator(folderOrNothing, ""));
     app.add_flag("--timing", options.timing, "Ends with how long things took");
-    app.add_option("script", options.script, "The Lua script")->required();
+    app.add_option("script", options.script, "The Lua script")->required()->check(usableName("file"));
     app.add_option("arguments", options.arguments, "The script's arguments");
     app.positionals_at_end();
 }
@@ -62,6 +70,7 @@ int main(int argc, char** argv) try {
     quendral::PlaytestOptions options{.program = argv[0], .worldFolder = quendral::defaultWorldFolder()};
     CLI::App app("Plays Quendral from a Lua script.", "playtest");
     quendral::describeOptions(app, options);
+    quendral::quoteArgumentsShortly(app, argc, argv);
     CLI11_PARSE(app, argc, argv);
     return quendral::play(options);
 } catch (const std::exception& error) {

@@ -116,13 +116,13 @@ Found within(const Place& place, const std::string& name) {
 Place root(const std::string& name) {
     if (!ClassInfo::find(name)) {
         if (Found object = objectCalled(name)) return *object;
-        fail("{} is neither a class nor an object of the scene", name);
+        fail("{} is neither a class nor an object of the scene", excerpt(name));
     }
     if (Component* singleton = scene().instance(name)) return placeOf(singleton);
     const std::vector<Component*> all = scene().all(name);
     if (all.size() == 1) return placeOf(all.front());
     if (Found object = objectCalled(name)) return *object;
-    fail("the scene has {} of {}{}", all.size(), name, all.empty() ? "" : "; give a path to one");
+    fail("the scene has {} of {}{}", all.size(), excerpt(name), all.empty() ? "" : "; give a path to one");
 }
 
 /// Step by step from the first name, each step within what the steps before led to.
@@ -145,8 +145,9 @@ Place follow(const std::string& path) {
         const Place owner = place ? *place : root(first);
         Found found = within(owner, name);
         if (!found) {
-            if (owner.value.is(Value::Kind::Reference) && !owner.value.reference()) fail("{} is empty", before);
-            fail("{} has no \"{}\"", before, name);
+            if (owner.value.is(Value::Kind::Reference) && !owner.value.reference())
+                fail("{} is empty", excerpt(before));
+            fail("{} has no \"{}\"", excerpt(before), excerpt(name));
         }
         place = std::move(*found);
     }
@@ -158,7 +159,7 @@ std::vector<Component*> componentsAt(const std::string& path) {
     Referable* thing = value.is(Value::Kind::Reference) ? value.reference().target() : nullptr;
     if (auto* component = dynamic_cast<Component*>(thing)) return {component};
     if (auto* object = dynamic_cast<Object*>(thing)) return object->components();
-    fail("{} is neither a component nor an object", path);
+    fail("{} is neither a component nor an object", excerpt(path));
 }
 
 }  // namespace
@@ -167,21 +168,22 @@ Value getPath(const std::string& path) { return follow(path).value; }
 
 void setPath(const std::string& path, const Value& value) {
     const Place place = follow(path);
-    if (!place.write) fail("{} can only be read", path);
+    if (!place.write) fail("{} can only be read", excerpt(path));
     place.write(value);
 }
 
 void callPath(const std::string& path, const Value::List& arguments) {
     const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos) fail("{} does not say whose operation it is", path);
+    if (dot == std::string::npos) fail("{} does not say whose operation it is", excerpt(path));
     const std::string name = path.substr(dot + 1);
     for (Component* component : componentsAt(path.substr(0, dot))) {
         const Operation* operation = component->type().findOperation(name);
         if (!operation) continue;
-        if (operation->arguments != arguments.size()) fail("{} takes {} arguments", path, operation->arguments);
+        if (operation->arguments != arguments.size())
+            fail("{} takes {} arguments", excerpt(path), operation->arguments);
         return component->call(name, arguments);
     }
-    fail("{} has no operation \"{}\"", path.substr(0, dot), name);
+    fail("{} has no operation \"{}\"", excerpt(path.substr(0, dot)), excerpt(name));
 }
 
 }  // namespace quendral

@@ -213,7 +213,7 @@ Value seen(const std::string& name, bool missingIsUnseen, const std::optional<Ve
         if (byId->activeInHierarchy()) objects.push_back(byId);
     }
     // A misspelt name must not pass for something out of sight, unless the script may learn no more than a player.
-    if (!named && !missingIsUnseen) fail("{}: not found in the scene", name);
+    if (!named && !missingIsUnseen) fail("{}: not found in the scene", excerpt(name));
     std::erase_if(objects, [](const Object* object) { return !mayShow(*object); });
     if (objects.empty()) return {};
 

@@ -42,7 +42,7 @@ void Session::loadScene(const std::string& name) {
 void Session::enter(const std::string& sceneName) {
     const std::vector<std::string>& names = engine_->sceneNames();
     const auto found = std::ranges::find(names, sceneName);
-    if (found == names.end()) fail("there is no scene \"{}\", only {}", sceneName, fmt::join(names, ", "));
+    if (found == names.end()) fail("there is no scene \"{}\", only {}", excerpt(sceneName), fmt::join(names, ", "));
     const Stopwatch watch;
     engine_->loadSceneNow(static_cast<int>(found - names.begin()));
     finishLoad(watch);

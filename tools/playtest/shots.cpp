@@ -36,16 +36,21 @@ fs::path withinShots(const std::string& name, const std::string& shotsFolder) {
     const fs::path path = fs::weakly_canonical(folder / name);
     const auto [inFolder, inPath] = std::ranges::mismatch(folder, path);
     if (inFolder != folder.end() || inPath == path.end() || !path.has_filename()) {
-        fail("{} is not a file in the folder for shots, {}", excerpt(name), folder.string());
+        fail("{} is not a file in the folder for shots, {}", excerpt(name), excerpt(folder.string()));
     }
     return path;
 }
 
 fs::path shotFile(const std::string& name, const PlaytestOptions& options) {
     if (name.empty()) fail("an empty name is no file");
+    std::error_code error;
+    [[maybe_unused]] const auto status = fs::status(name, error);
+    if (error == std::errc::filename_too_long)
+        fail("cannot write {}: the name is longer than the system allows", excerpt(name));
     const fs::path path = options.tapsOnly ? withinShots(name, options.shotsFolder) : fs::path(name);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    if (!fs::is_directory(folder)) fail("cannot write {}: there is no folder {}", excerpt(name), folder.string());
+    if (!fs::is_directory(folder))
+        fail("cannot write {}: there is no folder {}", excerpt(name), excerpt(folder.string()));
     return path;
 }
 

@@ -18,7 +18,11 @@ public:
         PhotoState& photo = photoState();
         if (!photo.flashEnded) return;
         if (std::ssize(listPhotos()) >= mostPictures) return showPhotoNotice("photoMemoryFull");
-        if (!takePhoto(*screenShotCamera)) return showPhotoNotice("photoNotSaved");
+        switch (takePhoto(*screenShotCamera)) {
+            case PhotoTaken::yes: break;
+            case PhotoTaken::no: return showPhotoNotice("photoNotSaved");
+            case PhotoTaken::diskFull: return showPhotoNotice("photoDiskFull");
+        }
         photo.takeScreenShotOnNextFrame = true;
         flash->play("Flash", 0, 0);
     }

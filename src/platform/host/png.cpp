@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/value.hpp"
 #include "platform/storage/new_file.hpp"
 
 namespace quendral {
@@ -189,7 +190,7 @@ Bitmap readPng(const std::string& path, int widest, int tallest) {
 }
 
 std::optional<std::string> writePng(const std::string& path, const Bitmap& bitmap) {
-    const std::string failure = "cannot write " + path + ": ";
+    const std::string failure = "cannot write " + excerpt(path) + ": ";
     if (bitmap.pixels.empty()) return failure + "the picture is empty";
     const auto bytes = encode(bitmap);
     if (!bytes) return failure + IMG_GetError();

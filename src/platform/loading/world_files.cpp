@@ -9,6 +9,7 @@
 #include "platform/loading/scene_plan.hpp"
 #include "platform/loading/yaml.hpp"
 #include "platform/scene/engine.hpp"
+#include "platform/storage/plain_file.hpp"
 
 namespace quendral {
 namespace {
@@ -31,8 +32,13 @@ std::map<std::string, std::string> readTexts(const fs::path& folder) {
     if (!fs::is_directory(folder)) return texts;
     std::uintmax_t total = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() != ".yaml" || !entry.is_regular_file()) continue;
+        if (entry.path().extension() != ".yaml") continue;
         const std::string name = entry.path().lexically_relative(folder).generic_string();
+        // A folder's files are read in their turn; anything else under such a name was meant to be read, and cannot.
+        auto kind = brokenLinkAt(entry.path());
+        if (!kind) kind = oddFileAt(entry.path());
+        if (kind == "a folder") continue;
+        if (kind) throw BadValue({}, fmt::format("{} is {}, not a file that can be read", name, *kind));
         const std::uintmax_t size = entry.file_size();
         if (size > largestFile) {
             throw BadValue(

@@ -40,7 +40,8 @@ bool isDigit(std::string_view text, std::size_t index) {
     return index < text.size() && std::isdigit(static_cast<unsigned char>(text[index]));
 }
 
-std::optional<double> asNumber(std::string_view text) {
+std::optional<double> asNumber(std::string_view text, const Origin& origin) {
+    const std::string_view written = text;
     if (text.starts_with('+')) text.remove_prefix(1);
     const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
     if (!isDigit(digits, digits.starts_with('.') ? 1 : 0)) return {};
@@ -48,14 +49,19 @@ std::optional<double> asNumber(std::string_view text) {
     if (digits.starts_with('0') && isDigit(digits, 1)) return {};
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size()) return {};
+    if (end != text.data() + text.size()) return {};
+    // Written as a number, so it is none of the texts.
+    if (error == std::errc::result_out_of_range) {
+        throw BadValue(origin, "the number " + excerpt(written) + " is too large or too small for the game to hold");
+    }
+    if (error != std::errc{}) return {};
     return number;
 }
 
-Value plainScalar(std::string text) {
+Value plainScalar(std::string text, const Origin& origin) {
     if (text.empty() || text == "null" || text == "~") return {};
     if (text == "true" || text == "false") return text == "true";
-    if (const auto number = asNumber(text)) return *number;
+    if (const auto number = asNumber(text, origin)) return *number;
     return text;
 }
 
@@ -152,7 +158,7 @@ private:
         fy_token* token = event_->scalar.value;
         const std::string_view text = tokenView(token);
         limitLength(text, longestText, "a text", origin_);
-        if (!token || fy_token_scalar_style(token) == FYSS_PLAIN) return plainScalar(std::string(text));
+        if (!token || fy_token_scalar_style(token) == FYSS_PLAIN) return plainScalar(std::string(text), origin_);
         return std::string(text);
     }
 

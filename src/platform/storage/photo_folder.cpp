@@ -96,14 +96,19 @@ SharedBitmap loadPhoto(const std::string& path, int widest, int tallest) {
     return bitmap;
 }
 
-bool takePhoto(const Camera& camera) try {
+PhotoTaken takePhoto(const Camera& camera) try {
     const int height = static_cast<int>(std::lround(photoWidth / camera.aspect()));
-    const auto failure = writePng(unusedPath(), opaque(captureCamera(camera, photoWidth, height)));
-    if (failure) logLine(*failure);
-    return !failure;
+    const Bitmap picture = opaque(captureCamera(camera, photoWidth, height));
+    const auto failure = writePng(unusedPath(), picture);
+    if (!failure) return PhotoTaken::yes;
+    logLine(*failure);
+    // However well it packs, a picture may need as many bytes as its pixels take.
+    std::error_code error;
+    const auto space = fs::space(folder(), error);
+    return !error && space.available < picture.pixels.size() ? PhotoTaken::diskFull : PhotoTaken::no;
 } catch (const std::runtime_error& error) {
     logLine(error.what());
-    return false;
+    return PhotoTaken::no;
 }
 
 bool deletePhoto(const std::string& path) {

@@ -17,10 +17,13 @@ std::vector<std::string> listPhotos();
 /// that many pixels as it is read. Decodes only what nobody holds already.
 SharedBitmap loadPhoto(const std::string& path, int widest = 4096, int tallest = 4096);
 
-// These log the reason and give false when they fail.
+enum class PhotoTaken { yes, no, diskFull };
 
-/// Writes what the camera sees into a new file, whole or not at all.
-[[nodiscard]] bool takePhoto(const Camera& camera);
+// These log the reason when they fail.
+
+/// Writes what the camera sees into a new file, whole or not at all. Tells apart a failure on a disk too full for it.
+[[nodiscard]] PhotoTaken takePhoto(const Camera& camera);
+/// Gives false when it fails.
 [[nodiscard]] bool deletePhoto(const std::string& path);
 
 }  // namespace quendral

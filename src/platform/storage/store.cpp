@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -19,20 +20,42 @@ struct Progress : System {
 
 }  // namespace
 
-Store::Store(const std::string& folder, const std::string& name) {
+Store::Store(const std::string& folder, const std::string& name) : folder_(folder), name_(name) {
     if (folder.empty()) return;
-    file_ = std::make_unique<StoreFile>(folder, name);
-    StoreContents contents;
-    try {
-        contents = file_->read();
-    } catch (const DamagedStore&) {
-        tell("The saved " + name + " could not be read, so the game starts afresh. The damaged file is kept as " +
-             file_->setAside());
-        contents = file_->read();
-    }
-    for (std::string& note : file_->takeNotes()) tell(std::move(note));
+    StoreContents contents = open(" could not be read, so the game starts afresh.");
     values_ = std::move(contents.values);
     if (!contents.damagedKeys.empty()) setDamagedAside(name, contents.damagedKeys);
+}
+
+StoreContents Store::open(std::string_view lost) {
+    auto file = std::make_unique<StoreFile>(folder_, name_);
+    StoreContents contents;
+    try {
+        contents = file->read();
+    } catch (const DamagedStore&) {
+        tell("The saved " + name_ + std::string(lost) + " The damaged file is kept as " + file->setAside());
+        contents = file->read();
+    }
+    for (std::string& note : file->takeNotes()) tell(std::move(note));
+    file_ = std::move(file);
+    return contents;
+}
+
+// The file has gone from under the game, alone or with its folder. What the game holds is the player's progress, so
+// all of it goes into the file found there now, or into a new one. The folder itself is the player's to put back.
+void Store::reopen() {
+    file_.reset();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder_, error)) {
+        throw StoreError(
+            fmt::format("The data folder {} has gone. Make it again, or put it back, and the game saves "
+                        "there as soon as it is.",
+                        folder_));
+    }
+    const StoreContents found = open(" found on its return could not be read, so the game writes all of it anew.");
+    for (const auto& [key, value] : found.values) changed_.insert(key);
+    changed_.insert(found.damagedKeys.begin(), found.damagedKeys.end());
+    for (const auto& [key, value] : values_) changed_.insert(key);
 }
 
 // The rest of the file is good, so it stays. The bad rows go from it once it has been copied as it was.
@@ -109,9 +132,15 @@ void Store::set(std::string_view key, const Value& value) {
 }
 
 bool Store::commit() {
-    if (changed_.empty()) return true;
+    if (changed_.empty() || folder_.empty()) return true;
     try {
-        if (file_) file_->write(changed_, values_);
+        try {
+            if (!file_) reopen();
+            file_->write(changed_, values_);
+        } catch (const MovedStore&) {
+            reopen();
+            file_->write(changed_, values_);
+        }
     } catch (const StoreError& error) {
         if (!std::exchange(failing_, true)) {
             tell(std::string("Saving failed, and the game will keep trying. ") + error.what());

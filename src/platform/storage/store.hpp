@@ -14,6 +14,7 @@
 namespace quendral {
 
 class StoreFile;
+struct StoreContents;
 
 using Stored = std::variant<bool, int, std::string, Vec3>;
 using StoredValues = std::map<std::string, Stored, std::less<>>;
@@ -60,10 +61,17 @@ public:
     void tell(std::string message);
 
 private:
+    /// Opens the file and reads it, setting aside one that is not a store with a message that ends with `lost`.
+    StoreContents open(std::string_view lost);
+    /// Opens the file anew after it has gone, and marks every key to be written there.
+    void reopen();
     template <class T> T get(std::string_view key) const;
     void put(std::string_view key, Stored value);
     void setDamagedAside(const std::string& name, const std::vector<std::string>& keys);
 
+    std::string folder_;
+    std::string name_;
+    /// Null while no store is kept, or after the file has gone until it can be opened again.
     std::unique_ptr<StoreFile> file_;
     StoredValues values_;
     std::set<std::string> changed_;

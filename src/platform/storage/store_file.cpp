@@ -57,6 +57,13 @@ private:
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
         const std::string file = sqlite3_db_filename(database_, "main");
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw InUse(file + " is in use by another program");
+        if (code == SQLITE_FULL) {
+            throw StoreError(file +
+                             " cannot grow: the disk is full. Free some space, and the game saves as soon as "
+                             "there is room.");
+        }
+        // SQLite writes no more to a file that has been moved or deleted, as with the folder that it was in.
+        if (sqlite3_extended_errcode(database_) == SQLITE_READONLY_DBMOVED) throw MovedStore(file + " has gone");
         const auto reason = fmt::format("{}: {}", file, sqlite3_errmsg(database_));
         // Our statements are fixed, so a plain error means that the table is not ours.
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedStore(reason);
@@ -186,6 +193,10 @@ StoreContents StoreFile::readOpened() {
         execute(database_, fmt::format("CREATE TABLE entries ({}, PRIMARY KEY (key)) WITHOUT ROWID", columns));
     }
     if (!hasOurTable(database_)) throw DamagedStore(path_ + " does not hold the table of a store");
+    // A trigger could change what a save writes, and a view hides behind another name; a store has neither.
+    if (Query(database_, "SELECT 1 FROM sqlite_master WHERE type IN ('trigger', 'view')").hasRow()) {
+        throw DamagedStore(path_ + " holds triggers or views, which no store has");
+    }
 
     StoreContents contents;
     for (Query rows(database_, fmt::format("SELECT {} FROM entries", columns)); rows.hasRow(); rows.next()) {

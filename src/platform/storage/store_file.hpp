@@ -15,6 +15,12 @@ public:
     using StoreError::StoreError;
 };
 
+/// The file has been moved or deleted since it was opened, so no write reaches the path any more.
+class MovedStore : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 /// What a file holds: the values that could be read, and the keys of those that could not.
 struct StoreContents {
     StoredValues values;
