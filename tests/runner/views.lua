@@ -1,5 +1,5 @@
--- At the first rest at each viewpoint the runner notes what lies under a control, each sign, board and panel that the
--- screen's edge cuts, and each sign that the language of the game cannot read.
+-- At the first rest at each viewpoint the runner notes what lies under a control, each sign, board, panel and row of
+-- numbered posts that the screen's edge cuts, and each sign that the language of the game cannot read.
 local checks = require "support.checks"
 
 local function faults() return table.concat(view_faults(), "\n") end
@@ -18,6 +18,7 @@ assert(not english:find "%[2.0, %-7.0, 20.0%] is cut", english) -- a sign wholly
 assert(not english:find "the sign a nameless object at %[%-3.9", english) -- the board's title is whole
 assert(english:find "the board a nameless object at %[%-5.5, 8.0, 20.0%] is cut by the edge of the screen", english)
 assert(english:find "the panel a nameless box at %[6.5, 8.0, 20.0%] is cut by the edge of the screen", english)
+assert(english:find "the row a nameless object at %[%-4.8, %-4.0, 20.0%] is cut by the edge of the screen", english)
 checks.equal(faults(), "")
 
 launch { language = "Russian" }

@@ -104,6 +104,33 @@ TEST_P(EveryScene, EveryWayBackToAViewThatTurnsLetsItTurn) {
     }
 }
 
+/// Whether the walk ends with the back control lit.
+bool lightsBack(const Walk& walk) {
+    const PathEventList* events = findNamed<PathEventList>(walk.events);
+    return events && std::ranges::any_of(events->last, [](const Call& call) {
+               return call.className == "RotateCam" && call.operation == "SetOfShouldWorkTrue";
+           });
+}
+
+// The back control at a view is lit, or grey, whichever way the player came there.
+TEST_P(EveryScene, EveryWayToAViewLightsTheBackControlAlike) {
+    std::map<std::string, std::map<bool, std::string>> ways;
+    const auto first = [](const Names& from) {
+        return from.empty() ? std::string("anywhere") : std::string(*from.begin());
+    };
+    for (const Area* area : areasHere()) {
+        for (const TapWalk& row : area->walks)
+            ways[row.walk.to][lightsBack(row.walk)] = "the walk from " + first(row.from);
+        for (const BackWalk& row : area->backWalks) {
+            if (row.walks()) ways[row.walk.to][lightsBack(row.walk)] = "the way back from " + first(row.from);
+        }
+    }
+    for (const auto& [viewpoint, lit] : ways) {
+        EXPECT_EQ(lit.size(), 1U) << viewpoint << ": lit after " << lit.rbegin()->second << ", grey after "
+                                  << lit.begin()->second;
+    }
+}
+
 /// Whether a walk to the viewpoint, with nothing at hand before it, puts that puzzle at hand.
 bool offeredAt(const std::string& viewpoint, std::string_view key) {
     for (const Area* area : areasHere()) {

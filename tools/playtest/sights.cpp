@@ -17,6 +17,7 @@
 #include "platform/ui/language.hpp"
 #include "platform/ui/text.hpp"
 #include "rig.hpp"
+#include "screen_area.hpp"
 
 namespace quendral {
 
@@ -55,6 +56,7 @@ std::string_view nameOf(SightKind kind) {
         case SightKind::Board: return "the board";
         case SightKind::Panel: return "the panel";
         case SightKind::OpenedPart: return "the opened part";
+        case SightKind::Row: return "the row";
     }
     return "the thing";
 }
@@ -339,6 +341,79 @@ void addPanels(std::vector<Sight>& sights, const Camera& camera) {
     }
 }
 
+/// How many groups up two like screens may meet and still be one row: a post's glass, its frame, the post, its place.
+constexpr int rowDepth = 4;
+
+/// Of their size, how far apart the screens of a row may stand.
+constexpr double rowSpacing = 2;
+
+/// The lowest group that holds both, no more than the row's depth above either.
+const Object* commonGroup(const Object& one, const Object& other) {
+    const Object* group = one.parent();
+    for (int level = 1; group && level <= rowDepth; ++level, group = group->parent()) {
+        const Object* up = other.parent();
+        for (int within = 1; up && within <= rowDepth; ++within, up = up->parent()) {
+            if (up == group) return group;
+        }
+    }
+    return nullptr;
+}
+
+/// It shows a number, as a post that tells the order of a row.
+bool isNumbered(const std::vector<std::string>& writings) {
+    return std::ranges::any_of(writings, [](const std::string& text) {
+        return std::ranges::any_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+    });
+}
+
+/// Numbered screens of one size that face one way, such as posts set out along a pool, give one clue between them
+/// and are read together like a board's cells, so the screen's edge must cut none of them.
+void addRows(std::vector<Sight>& sights, const Camera& camera, const std::vector<const Renderer*>& screens) {
+    // Alike, and set out side by side: no further apart than a few times their width.
+    const auto alike = [](const Volume& one, const Volume& other) {
+        return glm::length(one.halfSize - other.halfSize) < 0.01 * (one.radius + other.radius) &&
+               glm::dot(one.axes[2], other.axes[2]) > 0.99 &&
+               glm::distance(one.center, other.center) <= rowSpacing * 2 * one.radius;
+    };
+    std::map<const Object*, std::vector<const Renderer*>> rows;
+    for (const Renderer* one : screens) {
+        const Object* nearest = nullptr;
+        int depth = rowDepth + 1;
+        for (const Renderer* other : screens) {
+            if (other == one || !alike(boxOf(*one), boxOf(*other))) continue;
+            const Object* group = commonGroup(one->object(), other->object());
+            int level = 1;
+            for (const Object* up = one->object().parent(); up && up != group; up = up->parent()) ++level;
+            if (group && level < depth) {
+                nearest = group;
+                depth = level;
+            }
+        }
+        if (nearest) rows[nearest].push_back(one);
+    }
+    // Far off, where no post of it could be read, a row is scenery.
+    const auto readable = [&camera](const Volume& screen) {
+        if (!camera.sees(screen.center, screen.radius)) return false;
+        const auto area = screenArea(screen, camera);
+        return area && std::max(area->high.x - area->low.x, area->high.y - area->low.y) >= smallestReadable;
+    };
+    for (const auto& [group, members] : rows) {
+        std::vector<Volume> parts;
+        for (const Renderer* screen : members) parts.push_back(boxOf(*screen));
+        if (std::ranges::none_of(parts, readable)) continue;
+        const Volume row = around(parts, parts.front().axes);
+        sights.push_back({group,
+                          SightKind::Row,
+                          row,
+                          [&camera, members](const Ray& ray) {
+                              return std::ranges::any_of(
+                                  members, [&](const Renderer* screen) { return seenOn(*screen, camera)(ray); });
+                          },
+                          {},
+                          row});
+    }
+}
+
 }  // namespace
 
 std::vector<Sight> sightsOf(const Camera& camera) {
@@ -389,6 +464,7 @@ std::vector<Sight> sightsOf(const Camera& camera) {
         addWriting(sights, object, SightKind::Picture, flat(object, {}, image->extent()), std::move(writings), camera,
                    fmt::format("{:.2f}", image->tint().a));
     }
+    std::vector<const Renderer*> numbered;
     for (const Renderer* renderer : Renderer::roster()) {
         const Object& object = renderer->object();
         if (!renderer->surface().picture || !camera.cullingMask.has(object.layer)) continue;
@@ -397,7 +473,9 @@ std::vector<Sight> sightsOf(const Camera& camera) {
         sights.push_back({&object, SightKind::Screen, volume, seenOn(*renderer, camera),
                           writingsOf(renderer->surface().picture), std::nullopt,
                           fmt::format("{}", static_cast<const void*>(renderer->material.get()))});
+        if (renderer->running() && isNumbered(sights.back().writings)) numbered.push_back(renderer);
     }
+    addRows(sights, camera, numbered);
     return sights;
 }
 

@@ -19,7 +19,12 @@ class Object;
 class Picture;
 class Renderer;
 
-enum class SightKind { Tappable, Sign, Picture, Screen, Board, Panel, OpenedPart };
+/// Smaller on the screen, in pixels of its longer side, a thing is only a speck of the scenery: a tap could not be
+/// aimed at it, as the runner's own tap requires, and its writing could not be read.
+constexpr double smallestTappable = 96;
+constexpr double smallestReadable = 100;
+
+enum class SightKind { Tappable, Sign, Picture, Screen, Board, Panel, Row, OpenedPart };
 
 /// As a fault names it, such as "the sign".
 std::string_view nameOf(SightKind kind);

@@ -33,10 +33,6 @@ constexpr double heldDistance = 3;
 constexpr double edgeMargin = 4;
 /// Points tried across the part of a thing that a control overlaps.
 constexpr int probes = 7;
-/// Smaller on the screen, in pixels of its longer side, a thing is only a speck of the scenery: a tap could not be
-/// aimed at it, as the runner's own tap requires, and its writing could not be read.
-constexpr double smallestTappable = 96;
-constexpr double smallestReadable = 100;
 /// Of a marker's glow, the part that hides what lies behind it; its soft rim lets it show through.
 constexpr double innerGlow = 0.6;
 

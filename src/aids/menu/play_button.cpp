@@ -7,6 +7,7 @@
 #include "controller/rotate_cam.hpp"
 #include "controller/save_manager.hpp"
 #include "platform/drawing/renderer.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/storage/store.hpp"
 #include "puzzles/music/music_box.hpp"
@@ -24,7 +25,8 @@ void PlayButton::PointerClick() {
     playButtonPressed = true;
     rig().lookToward(teleporter->object());
     teleporter->play("StartTeleport", 0, 0);
-    object().setActive(false);
+    // The plate stays lit through the teleport, as it was pressed, but takes no second press.
+    if (Collider* button = object().find<Collider>()) button->setEnabled(false);
 }
 
 void PlayButton::PortalImpact() { portalImpact->play("PortalImpact", 0, 0); }

@@ -98,13 +98,13 @@ std::vector<TapWalk> walks() {
     return rows;
 }
 
+/// The lava has cut off the way that led to the last stretch.
+constexpr auto noWayBack = "simpleEventToColliderWCHAndItemsAllowNoBackShouldWork";
+
 std::vector<BackWalk> backWalks() {
     return {
-        {.from = "T_LastElevator", .walk = {.to = "T_Ending12", .flags = Rotate}},
-        {.from = "T_Lava",
-         .walk = {.to = "T_Ending12",
-                  .events = "simpleEventToColliderWCHAndItemsAllowNoBackShouldWork",
-                  .flags = Rotate}},
+        {.from = "T_LastElevator", .walk = {.to = "T_Ending12", .events = noWayBack, .flags = Rotate}},
+        {.from = "T_Lava", .walk = {.to = "T_Ending12", .events = noWayBack, .flags = Rotate}},
         {.from = "T_LastEngine", .walk = {.to = "T_Lava"}},
     };
 }

@@ -19,6 +19,7 @@ constexpr const char* handles[] = {"T_NatureZonePillar1", "T_NatureZonePillar2",
 
 constexpr auto lift = "natureZoneElevatorMove";
 constexpr auto allowingItems = "simpleEventListToItemsAllow";
+/// The start has no way back: the gate is the way out.
 constexpr auto noWayBack = "simpleEventToColliderWCHAndItemsAllowNoBackShouldWork";
 
 constexpr Limits onTheLift{-90, 1, 48};
@@ -63,8 +64,9 @@ std::vector<BackWalk> backWalks() {
         {.from = ladder, .walk = {.to = shore, .steps = "Dirt", .flags = Rotate | SurfaceTriggers},
          .first = offerHint("NatureZonePillarsMaze")},
         {.from = "T_NatureZoneCrystal", .walk = {.to = ladder, .events = "simpleEventListFrom", .steps = "Ladder"}},
-        {.from = "T_NatureZoneSave", .walk = {.to = start, .flags = Rotate}},
-        {.from = "T_NatureZoneElevator", .when = liftAtRest, .walk = {.to = start, .limits = freeLook, .flags = Rotate},
+        {.from = "T_NatureZoneSave", .walk = {.to = start, .events = noWayBack, .flags = Rotate}},
+        {.from = "T_NatureZoneElevator", .when = liftAtRest,
+         .walk = {.to = start, .events = noWayBack, .limits = freeLook, .flags = Rotate},
          .first = offerHint("NatureZonePillarsMaze"), .then = [] { enableLift(lift, false); }},
         {.from = ledge,
          .walk = {.to = liftTop, .events = noWayBack, .steps = "Dirt", .limits = onTheLift, .flags = Rotate | NoItems},

@@ -15,6 +15,10 @@ settle()
 drag("PlayButton", 75, 0)
 assert(not get("PlayButton.playButtonPressed"))
 tap("PlayButton")
+-- The pressed plate stays in sight while the teleport runs, but takes no second press.
+wait(0.5)
+assert(get("PlayButton.active"), "the play plate went blank")
+for _, name in ipairs(tappable()) do assert(name ~= "PlayButton", "the play plate answers again") end
 wait_for_scene("Base")
 settle()
 assert(get("RotateCam.lastCollider") == place)
