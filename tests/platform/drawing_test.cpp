@@ -124,6 +124,17 @@ TEST(Drawing, SurfacesBlendTintAndFade) {
     }
 }
 
+TEST(Drawing, ACableIsWholeAtItsBendsAndEndsWhereItIsWritten) {
+    World world(eye +
+                    "- {quad: 9, at: [0, 0, 10], material: red}\n"
+                    "- {Line: {points: [[-1.2, -1.2, 5], [0, 0, 5], [1.2, -1.2, 5]], width: 0.8, material: green}}",
+                paints);
+    EXPECT_THAT(seenAt(Vec3(0.6, -0.6, 5)), Looks(green));
+    EXPECT_THAT(seenAt(Vec3(0, 0.28, 5)), Looks(green));  // the outside of the bend
+    EXPECT_THAT(seenAt(Vec3(1.4, -1.4, 5)), Looks(red));  // past the free end
+    EXPECT_THAT(seenAt(Vec3(-1.4, -1.4, 5)), Looks(red));
+}
+
 TEST(Drawing, LightComesFromTheSunTheAmbientAndLamps) {
     World world(eye + R"(
 - Environment: {sun: [0, 90], sunColor: "#000000", ambientSky: "#0000ff", ambientEquator: "#000000", ambientGround: "#00ff00"}

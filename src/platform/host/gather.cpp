@@ -120,10 +120,24 @@ void addLine(Pieces& into, const View& view, const Line& line) {
     Surface surface = line.material ? *line.material : glowOf(Pattern::Beam, Blend::Additive, Color{1});
     surface.tintColor *= line.color;
     // The soft rim of a beam lies outside its width.
-    const double width = line.width * (surface.pattern == Pattern::Beam ? 2 : 1);
-    for (std::size_t index = 1; index < line.points.size(); ++index) {
-        const Vec3 along = point(index) - point(index - 1);
-        const Vec3 middle = point(index) - along / 2.0;
+    const bool beam = surface.pattern == Pattern::Beam;
+    const double width = line.width * (beam ? 2 : 1);
+    if (line.points.size() < 2) return;
+    const std::size_t last = line.points.size() - 1;
+    for (std::size_t index = 1; index <= last; ++index) {
+        const Vec3 start = point(index - 1);
+        Vec3 along = point(index) - start;
+        Vec3 middle = start + along / 2.0;
+        // At a bend a cable's pieces reach half its width into each other, so that no gap shows there; its two ends
+        // stay where they are written. A beam's soft rims would brighten where they overlapped.
+        const double length = glm::length(along);
+        if (!beam && length > 1e-9) {
+            const Vec3 unit = along / length;
+            const double before = index > 1 ? line.width / 2 : 0;
+            const double after = index < last ? line.width / 2 : 0;
+            middle += unit * ((after - before) / 2);
+            along = unit * (length + before + after);
+        }
         const Vec3 aside = glm::cross(along, middle - view.eye);
         if (glm::length(aside) < 1e-9 || !view.sees(middle, glm::length(along) / 2 + width)) continue;
         Piece piece =
