@@ -31,8 +31,8 @@ for _, selected in ipairs { false, true } do
   wait(0.1)
   assert(rings_flash(), "a full inventory does not say so")
   local sounds = heard()
-  local clunk = sounds[1].clip == "fullClunk" and sounds[1] or sounds[2]
-  assert(clunk.clip == "fullClunk" and clunk.new and clunk.level > sounds[1].level - 3, "a full inventory makes no sound")
+  local clunk = sounds[1].clip == "loudClunk" and sounds[1] or sounds[2]
+  assert(clunk.clip == "loudClunk" and clunk.new and clunk.level > sounds[1].level - 3, "a full inventory makes no sound")
   settle()
   assert(lies_in_holder("Green", "greenDiamond"))
   if selected then choose("redDiamond") end
