@@ -42,7 +42,8 @@ TEST_F(RealGame, HasEveryQuickSolutionInOneScene) {
 TEST(PuzzleRows, AreCountedForTheScripts) {
     const auto rows = [](auto has) { return std::ranges::count_if(allPuzzles(), has); };
     EXPECT_EQ(counted("quick_solutions"), rows([](const Puzzle& row) { return !row.flight.targets.empty(); }));
-    EXPECT_EQ(counted("hints"), rows([](const Puzzle& row) { return !row.hint.pictures.empty(); }));
+    EXPECT_EQ(counted("hints"), rows([](const Puzzle& row) { return !row.hint.pictures.empty(); }) +
+                                    rows([](const Puzzle& row) { return !row.hint.until.empty(); }));
 }
 
 // Scripts and world files reach a row's flags by name, and no two flags share a stored key.

@@ -3,5 +3,5 @@
 -- with the options `quick` and `hints` until a chapter reaches it.
 return {
   quick_solutions = 29, -- rows whose drone flies to a target
-  hints = 38, -- rows with pictures, each with its text in world/texts/
+  hints = 39, -- rows with pictures, each with its text in world/texts/, and a second text where a later step leaves less
 }
