@@ -6,10 +6,16 @@ local function keys_with_a_text()
   local here = debug.getinfo(1, "S").source:match("^@(.-)[^/]*$")
   local texts = assert(io.popen(("cat '%s../../../world/texts/'*.yaml"):format((here:gsub("'", "'\\''")))))
   local keys = {}
-  for line in texts:lines() do keys[#keys + 1] = line:match("^(%w+Maze)%.hint:") end
+  for line in texts:lines() do
+    local key, kind = line:match("^(%w+Maze)%.(%a+):")
+    if kind == "hint" or kind == "rest" then keys[#keys + 1] = { key = key, rest = kind == "rest" } end
+  end
   assert(texts:close())
   return keys
 end
+
+-- What is left of a puzzle is told once its later step, the puzzle whose flag is named here, is solved.
+local later_step = { NatureZonePillarsMaze = "HintManager.natureZonePlantMazeCompleted" }
 
 local keys = keys_with_a_text()
 assert(#keys == counts.hints, #keys .. " hint texts were found")
@@ -21,9 +27,12 @@ for _, language in ipairs { "English", "Russian" } do
   load_scene("Base")
   settle()
   assert(get("RotateCam.language") == language)
-  for _, key in ipairs(keys) do
-    set("HintManager.currentMaze", key)
+  for _, entry in ipairs(keys) do
+    local key = entry.key .. (entry.rest and ".rest" or "")
+    if entry.rest then set(assert(later_step[entry.key], key .. " names no later step"), true) end
+    set("HintManager.currentMaze", entry.key)
     local text = hints.read_hint(arg[1] and ("%s/%s-%s.png"):format(arg[1], key, language))
+    if later_step[entry.key] then set(later_step[entry.key], false) end
     -- The riddle's hint is one run of digits, which is meant to be broken across lines.
     if get("hintText.overflows") and text:find(" ") then problems[#problems + 1] = key .. " overflows in " .. language end
     -- Below the largest letters, a text fills its panel: a little larger and it would not fit.
