@@ -68,7 +68,10 @@ bool itemIsFlying() {
 void showRefusal(const std::optional<Tap>& tap, int selectedBefore, bool answered) {
     if (selectedBefore == 0 || rig().selectedCell != selectedBefore || itemIsFlying()) return;
     if (answered && !(tap && tap->name.starts_with("RP_"))) return;
-    animator("inventoryPickedItemGlow" + std::to_string(selectedBefore)).setTrigger("refused");
+    // One that flashes already, as when the cells are full, flashes once.
+    Animator& ring = animator("inventoryPickedItemGlow" + std::to_string(selectedBefore));
+    if (ring.isIn("Refused")) return;
+    ring.setTrigger("refused");
     rig().PlaySomeSound("itemRefused");
 }
 

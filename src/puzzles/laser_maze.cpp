@@ -2,24 +2,23 @@
 
 namespace quendral {
 
+// Once the laser has been launched its keys still give under the finger, but count nothing.
 void LaserMaze::press(int button) {
-    progress = progress < sequenceLength() && sequence_[progress] == button ? progress + 1 : 0;
     animator(console_).setBool("button" + std::to_string(button) + "Pressed", true);
+    if (completed) return;
+    progress = progress < sequenceLength() && sequence_[progress] == button ? progress + 1 : 0;
 }
 
 void LaserMaze::launch() {
     animator(console_).setBool("launchButtonPressed", true);
+    if (completed) return;
     progress = progress == sequenceLength() ? progress + 1 : 0;
     if (progress > 0) launched();
 }
 
 void addLaserButtons(std::vector<TapRule>& rules, std::string_view viewpoint, LaserMaze& (*maze)()) {
     const auto add = [&](std::string_view cube, Action action) {
-        rules.push_back({.tap = cube,
-                         .at = viewpoint,
-                         .needsItemActions = false,
-                         .when = [maze] { return !maze().completed; },
-                         .action = std::move(action)});
+        rules.push_back({.tap = cube, .at = viewpoint, .needsItemActions = false, .action = std::move(action)});
     };
     int button = 0;
     for (const auto* cube : {"Cube.275", "Cube.276", "Cube.277", "Cube.278"}) {

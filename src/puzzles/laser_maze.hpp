@@ -28,7 +28,7 @@ private:
     std::vector<int> sequence_;
 };
 
-/// The five buttons answer at that viewpoint until the maze is completed.
+/// The five buttons answer at that viewpoint.
 void addLaserButtons(std::vector<TapRule>& rules, std::string_view viewpoint, LaserMaze& (*maze)());
 
 }  // namespace quendral

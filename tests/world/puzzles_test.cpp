@@ -60,6 +60,7 @@ TEST(PuzzleRows, AreListedForTheScripts) {
     };
     compare("quick_solutions", [](const Puzzle& row) { return !row.flight.targets.empty(); });
     compare("hints", [](const Puzzle& row) { return !row.hint.pictures.empty(); });
+    compare("rests", [](const Puzzle& row) { return !row.hint.until.empty(); });
 }
 
 // A hint's pictures are its own puzzle's: a row that names another's would show that one's answer over its text.

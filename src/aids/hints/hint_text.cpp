@@ -50,9 +50,10 @@ void HintManager::HintSolution() {
     if (!puzzle || puzzle->hint.pictures.empty() || hintyActivated || !screensAtRest() || !overlayOpen()) return;
 
     const Hint& hint = puzzle->hint;
-    const std::string pictures{hint.pictures};
-    showOnDroneScreens(pictures + "Hint1", pictures + "Hint2");
-    writeHint(named<Wording>(currentMaze + ".hint"),
+    const bool rest = !hint.until.empty() && solved(hint.until);
+    const std::string pictures = std::string(hint.pictures) + (rest ? "Rest" : "Hint");
+    showOnDroneScreens(pictures + "1", pictures + "2");
+    writeHint(named<Wording>(currentMaze + (rest ? ".rest" : ".hint")),
               rig().language == "English" ? hint.fontSize : hint.russianFontSize);
     setMaterial("hinty", hint.face);
     hideDroneButtons();

@@ -196,7 +196,8 @@ const std::vector<Puzzle>& allPuzzles() {
          .flight = {.targets = {{"portalsElevatorExitMazeTarget"}}}},
         {.key = "NatureZonePillarsMaze",
          .flag = "natureZonePillarsMazeCompleted",
-         .hint = {.pictures = "natureZonePillars", .fontSize = 19, .russianFontSize = 16}},
+         .hint =
+             {.pictures = "natureZonePillars", .fontSize = 19, .russianFontSize = 16, .until = "NatureZonePlantMaze"}},
         {.key = "NatureZonePlantMaze",
          .flag = "natureZonePlantMazeCompleted",
          .saved = {{.field = "natureZoneLaserMazeCompleted", .key = "NatureZoneLaserMazeCompleted"}},

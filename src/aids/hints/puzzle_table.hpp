@@ -14,6 +14,9 @@ struct Hint {
     double fontSize = 0;
     double russianFontSize = fontSize;
     std::string_view face = "hintyLaughFace";
+    /// A later step of it, a puzzle of its own: once that is solved the drone tells only what is left, with the text
+    /// "<key>.rest" and the pictures "<pictures>Rest1" and "<pictures>Rest2".
+    std::string_view until;
 };
 
 struct DroneTarget {

@@ -92,6 +92,10 @@ void putDown(const Item& item, const Place& place) {
     showLying(item, place);
 }
 
+bool cellsFull(const Item& item) {
+    return !rig().emptySlot && !item.picked() && !instance<ItemManager>().itemIsPicking;
+}
+
 bool canPickUp(const Item& item) {
     if (item.family == Family::LastEngine && rig().whichCell != 1) return false;
     return rig().emptySlot && !item.picked() && !instance<ItemManager>().itemIsPicking;

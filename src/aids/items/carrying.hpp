@@ -7,6 +7,8 @@ namespace quendral {
 
 /// A cell is free and nothing is on its way into one.
 bool canPickUp(const Item& item);
+/// It lies out of the cells and nothing is on its way into one, but no cell is free.
+bool cellsFull(const Item& item);
 /// Flies it into the first free cell.
 void pickUp(const Item& item, const Place* from, double speed);
 

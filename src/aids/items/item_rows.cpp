@@ -26,19 +26,35 @@ void take(const Item& item, const Place* from, double speed) {
     pickUp(item, from, speed);
 }
 
-void tryToTake(const Item& item, std::string_view name) {
+/// Takes the item if a row takes it from here, and says whether one does; `asking` only asks.
+bool tryToTake(const Item& item, std::string_view name, bool asking = false) {
     for (const Find& find : allItemRows().finds) {
         if (find.item != item.id || name != item.homeName || !inReach(find) || !holds(find.when)) continue;
+        if (asking) return true;
         runIfAny(find.taken);
-        return take(item, nullptr, find.speed);
+        take(item, nullptr, find.speed);
+        return true;
     }
     for (const Socket& socket : allItemRows().sockets) {
         const Place* place = placeFor(socket, item);
         if (!place || socket.takeSpeed == 0 || name != place->nameOf(item) || !inReach(socket)) continue;
         if (socket.takeWhen && !socket.takeWhen(item)) continue;
+        if (asking) return true;
         if (socket.taken) socket.taken(item);
-        return take(item, place, socket.takeSpeed);
+        take(item, place, socket.takeSpeed);
+        return true;
     }
+    return false;
+}
+
+/// A thing that would be taken with every cell full stays where it is, and all five rings flash red with a clunk.
+void refuseFull() {
+    // Played rather than triggered, so that taps in quick succession restart the flash instead of queueing more.
+    for (int cell = 1; cell <= cellCount; ++cell) {
+        animator("inventoryPickedItemGlow" + std::to_string(cell))
+            .play(cell == rig().selectedCell ? "Refused" : "Full", 0, 0);
+    }
+    sound("inventoryTray").play();
 }
 
 void tryToUse(const Item& item, std::string_view receptacle) {
@@ -59,7 +75,12 @@ void tryToUse(const Item& item, std::string_view receptacle) {
 void answer(const Tap& tap) {
     if (rig().inMenu()) return;
     for (const Item& item : allItems()) {
-        if (findNamed(item.objectId()) == tap.object.get() && canPickUp(item)) tryToTake(item, tap.name);
+        if (findNamed(item.objectId()) != tap.object.get()) continue;
+        if (canPickUp(item)) {
+            tryToTake(item, tap.name);
+        } else if (cellsFull(item) && tryToTake(item, tap.name, true)) {
+            refuseFull();
+        }
     }
     if (const Item* item = selectedItem()) tryToUse(*item, tap.name);
 }

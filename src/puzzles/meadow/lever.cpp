@@ -14,6 +14,8 @@ namespace quendral {
 namespace {
 
 constexpr double stop = 60;
+/// Less than this is a touch, not a pull.
+constexpr double leastPull = 5;
 
 }  // namespace
 
@@ -50,13 +52,22 @@ void RotateControllerForLever::fixedUpdate() {
         const double speedUp = std::min(std::abs(oldRotation.z), 20.0);
         const double end = oldRotation.z < 0 ? closedHeight_ : openHeight;
         doorPosition.y = moveTowards(doorPosition.y, end, deltaTime() * speedUp * 0.2);
-    } else if (powered && !isRotating && doorPosition.y <= middleHeight) {
+    } else if (powered && !isRotating && (doorPosition.y <= middleHeight || pulledHome_)) {
         openByItself();
     }
 }
 
+void RotateControllerForLever::fallShort() {
+    animator("LeverRefused").play("Refused", 0, 0);
+    sound("LeverRefused").play();
+}
+
 void RotateControllerForLever::onPointerUp() {
-    isRotating = false;
+    const bool wasHeld = std::exchange(isRotating, false);
+    const bool powered = meadow().rightRockEngineActivated;
+    if (powered && oldRotation.z == stop) pulledHome_ = true;
+    const bool opens = powered && (pulledHome_ || doorPosition.y <= middleHeight);
+    if (wasHeld && oldRotation.z >= leastPull && !opens && !doorIsOpen()) fallShort();
     if (angle == 0) return;
     shouldDoRotateTo0 = true;
     oldRotation.z = 0;

@@ -1,5 +1,6 @@
 // The lever beside the first door. While the right rock's engine runs, holding it down lowers the door and holding it
-// up raises it; let go with the door past the middle, the door opens by itself.
+// up raises it; let go with the door past the middle, or with the lever pulled down to its stop, the door opens by
+// itself. A pull down that leaves the door shut blinks the lever's lamp red with a clunk.
 #pragma once
 
 #include "puzzles/drag_turn.hpp"
@@ -27,8 +28,10 @@ private:
     bool swinging() const override { return shouldDoRotateTo0; }
     void knockAtStop();
     void openByItself();
+    void fallShort();
 
     double closedHeight_ = 0;  ///< Where the world has the door.
+    bool pulledHome_ = false;  ///< Let go at its lower stop while the engine ran.
 };
 
 }  // namespace quendral

@@ -26,9 +26,16 @@ const RestoreEntry restored(RestorePhase::Doors, "NatureZone", [] {
     if (savedBefore("NatureZonePlantMaze")) instance<NatureZoneLaserMaze>().showSolved();
 });
 
+/// The console shows its sequence in the windows under the gates, and the beam's lamp lights.
+void showEntered() {
+    setMaterial("NatureZoneCodeWindows", "gateOrderEntered");
+    show("NatureZoneBeamLamp");
+}
+
 }  // namespace
 
 void NatureZoneLaserMaze::launched() {
+    showEntered();
     completed = savedFlag("NatureZonePlantMaze") = true;
     completePuzzle("NatureZonePlantMaze");
     sound("natureZoneLaserAS").play();
@@ -39,6 +46,7 @@ void NatureZoneLaserMaze::launched() {
 }
 
 void NatureZoneLaserMaze::showSolved() {
+    showEntered();
     completed = room<NatureZoneRoom>().natureZoneCompleted = true;
     PlayAtEnd(animator("natureZoneLaserAnim"), cutting);
 }

@@ -60,6 +60,9 @@ void ButtonTimer::press() {
     startTimer = true;
     ++timesPressed;
     playPress(*buttonAnimator);
+    // The count is shown as it runs, and stays on the bar when it is judged.
+    countText->text = sign + " × " + std::to_string(timesPressed);
+    resultAnimator->play("Counting", 0, 0);
 }
 
 void ButtonTimer::update() {

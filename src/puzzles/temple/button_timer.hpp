@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controller/stage.hpp"
+#include "platform/ui/text.hpp"
 
 namespace quendral {
 
@@ -22,6 +23,8 @@ public:
     FIELD(Ref<Animator>, buttonAnimator);  ///< Layer 0 is the button, layer 1 the lift or the ladder.
     FIELD(Ref<Animator>, resultAnimator);
     FIELD(Ref<AudioSource>, audioSource);
+    FIELD(std::string, sign);     ///< The symbol on the button, which the count is written with.
+    FIELD(Ref<Text>, countText);  ///< On the bar over the button.
     FIELD(std::string, rightAnimation, "Right");
     FIELD(std::string, wrongAnimation, "Wrong");
     FIELD(std::string, elevatorUpAnimation, "Up");

@@ -5,18 +5,26 @@ local hints = require "playthrough.support.hints"
 local function keys_with_a_text()
   local here = debug.getinfo(1, "S").source:match("^@(.-)[^/]*$")
   local texts = assert(io.popen(("cat '%s../../../world/texts/'*.yaml"):format((here:gsub("'", "'\\''")))))
-  local keys = {}
+  local keys = { hint = {}, rest = {} }
   for line in texts:lines() do
-    local key = line:match("^(%w+)%.hint:")
-    if key then keys[key] = true end
+    local key, kind = line:match("^(%w+)%.(%a+):")
+    if kind == "hint" or kind == "rest" then keys[kind][key] = true end
   end
   assert(texts:close())
   return keys
 end
 
-local unlisted = counts.differ(keys_with_a_text(), counts.hints, "hint texts")
+local texts = keys_with_a_text()
+local unlisted = counts.differ(texts.hint, counts.hints, "hint texts")
+  or counts.differ(texts.rest, counts.rests, "texts of what is left")
 assert(not unlisted, unlisted)
-local keys = counts.hints
+
+-- What is left of a puzzle is told once its later step, the puzzle whose flag is named here, is solved.
+local later_step = { NatureZonePillarsMaze = "HintManager.natureZonePlantMazeCompleted" }
+
+local keys = {}
+for _, key in ipairs(counts.hints) do keys[#keys + 1] = { key = key } end
+for _, key in ipairs(counts.rests) do keys[#keys + 1] = { key = key, rest = true } end
 
 local problems, english = {}, {}
 for _, language in ipairs { "English", "Russian" } do
@@ -25,9 +33,12 @@ for _, language in ipairs { "English", "Russian" } do
   load_scene("Base")
   settle()
   assert(get("RotateCam.language") == language)
-  for _, key in ipairs(keys) do
-    set("HintManager.currentMaze", key)
+  for _, entry in ipairs(keys) do
+    local key = entry.key .. (entry.rest and ".rest" or "")
+    if entry.rest then set(assert(later_step[entry.key], key .. " names no later step"), true) end
+    set("HintManager.currentMaze", entry.key)
     local text = hints.read_hint(arg[1] and ("%s/%s-%s.png"):format(arg[1], key, language))
+    if later_step[entry.key] then set(later_step[entry.key], false) end
     -- The riddle's hint is one run of digits, which is meant to be broken across lines.
     if get("hintText.overflows") and text:find(" ") then problems[#problems + 1] = key .. " overflows in " .. language end
     -- Below the largest letters, a text fills its panel: a little larger and it would not fit.

@@ -14,11 +14,31 @@ local function lies_in_holder(colour, id)
       and not get("RotateCam." .. id .. "Picked") and not items.holds(id)
 end
 
--- With every cell full nothing is picked up; a freed cell takes the next item.
+-- With every cell full nothing is picked up, and all five rings flash red with a clunk, whether one is selected or
+-- not; a freed cell takes the next item.
+local function rings_flash()
+  for cell = 1, 5 do
+    local state = get(("inventoryPickedItemGlow%d.Animator.state"):format(cell))
+    if state ~= "Full" and state ~= "Refused" then return false end
+  end
+  return true
+end
 at_holder { "activator", "firstStair", "redDiamond", "saveCardTemple", "dungeonPickaxe" }
-tap("GreenDiamond(CrossroadDiamonds)")
-settle()
-assert(lies_in_holder("Green", "greenDiamond"))
+for _, selected in ipairs { false, true } do
+  if selected then choose("redDiamond") end
+  wait(0.2)
+  tap("GreenDiamond(CrossroadDiamonds)")
+  wait(0.1)
+  assert(rings_flash(), "a full inventory does not say so")
+  local sounds = heard()
+  local clunk = sounds[1].clip == "loudClunk" and sounds[1] or sounds[2]
+  assert(clunk.clip == "loudClunk" and clunk.new and clunk.level > sounds[1].level - 3, "a full inventory makes no sound")
+  settle()
+  assert(lies_in_holder("Green", "greenDiamond"))
+  if selected then choose("redDiamond") end
+end
+wait(1.2)
+assert(not rings_flash() and get("inventoryPickedItemGlow1.Image.color")[4] == 0, "the rings stay lit")
 
 -- A socket takes only its own diamond, and only from the selected cell.
 tap("RP_RedDiamondCrossroad")

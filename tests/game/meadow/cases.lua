@@ -201,6 +201,36 @@ function cases.the_door_follows_the_lever_and_opens_from_the_middle()
   assert(get("HintManager.diamondReplaceMazeCompleted") and get("SaveManager.door1Opened"))
 end
 
+-- The lever answers a quick pull as a held one once it reaches its stop, whether the finger goes straight down or along
+-- the knob's arc; a pull down that leaves the door shut blinks the lever's lamp red with a clunk.
+function cases.a_pull_to_the_stop_opens_and_a_short_one_says_so()
+  local function pull(powered, pixels)
+    resume("StartSave", { blueDiamondPosition = "RightRock" })
+    if powered then
+      go("T_ToTheRightRock")
+      tap("T_PressButtonDimondDoor2")
+      back_to("NoCollider")
+    end
+    go("T_ToTheLever1")
+    drag("Lever", 0, pixels, 0)
+    wait(0.1)
+    local sounds, clunk = heard(), false
+    for _, sound in ipairs(sounds) do
+      if sound.clip == "loudClunk" and sound.new and sound.level > sounds[1].level - 3 then clunk = true end
+    end
+    local blinked = get("LeverRefused.Red.active")
+    wait(4)
+    return blinked, clunk, get("SaveManager.door1Opened")
+  end
+  for _, row in ipairs { { true, -410, false, true }, { true, -90, true, false }, { false, -410, true, false } } do
+    local powered, pixels, refused, opened = table.unpack(row)
+    local blinked, clunked, door = pull(powered, pixels)
+    local case = ("a pull of %d px, the engine %s"):format(pixels, powered and "on" or "off")
+    assert(blinked == refused and clunked == refused, case .. ": the refusal is not shown as it should be")
+    assert(door == opened, case .. ": the door")
+  end
+end
+
 function cases.the_lessons_come_in_turn()
   local function expect(lesson, where)
     wait(0.1)

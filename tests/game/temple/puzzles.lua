@@ -50,11 +50,21 @@ hints.quick_solution()
 temple.enter_lab_code { 1 }
 assert(get("labEnter4.Animator.state") == "LabEnter4", "a solved lock keeps its platforms up")
 
--- The counts: too few and too many are refused, and the next attempt starts from nothing.
+-- The counts: too few and too many are refused, and the next attempt starts from nothing. The bar over the button
+-- counts the presses as they come and shows the count that was refused in red.
 back_to("T_ToTheCrossroad")
 to_first_lift()
+local function bar() return get("firstTempleLiftResult.Animator.state"), get("firstTempleLiftCount.activeInHierarchy") and get("firstTempleLiftCount.Text.text") end
 for _, presses in ipairs { 1, 3 } do
-  temple.count(1, presses)
+  tap("T_TempleElevatorButton")
+  wait(0.2)
+  local state, shown = bar()
+  assert(state == "Counting" and shown == "☀ × 1", ("the first press shows %s %s"):format(state, shown))
+  wait(0.2)
+  temple.count(1, presses - 1)
+  wait(0.2)
+  state, shown = bar()
+  assert(state == "Wrong" and shown == "☀ × " .. presses, ("%d presses show %s %s"):format(presses, state, shown))
   wait(3)
   expect_at("T_ToTheTempleElevator")
   assert(get("backON.active") and near(eye_height(), 13.5))

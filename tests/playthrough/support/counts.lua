@@ -22,6 +22,8 @@ local counts = {
     "NatureZonePlantMaze", "NatureZoneActivatorMaze", "WinterZoneSwitchesMaze", "WinterZoneIceMaze",
     "SeasonMachineMaze", "NatureSeason1Maze", "NatureSeason2Maze", "WinterSeason1Maze", "WinterSeason2Maze",
   },
+  -- Rows whose hint, once a later step is solved, tells what is left in a second text.
+  rests = { "NatureZonePillarsMaze" },
 }
 
 -- What a set keyed by puzzle lacks of a list and has beyond it, as one line; nil where they agree.
