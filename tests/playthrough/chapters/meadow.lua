@@ -12,35 +12,54 @@ local function open_lid(lid)
   wait(0.5)
 end
 
-local close_view = { WrongRock = "T_InspectDimondDoor", RightRock = "T_InspectDimondDoor2" }
-local other = { WrongRock = "RightRock", RightRock = "WrongRock" }
-local button = { WrongRock = "T_PressButtonDimondDoor", RightRock = "T_PressButtonDimondDoor2" }
+-- The two machines in the rocks, each by its marker, in the order in which they come into view as the player looks
+-- round from the start a step at a time, to one side as far as the view turns and then to the other.
+local function machines()
+  local found, known = {}, {}
+  for _, way in ipairs { 1, -1, -1 } do
+    for _ = 1, 10 do
+      for _, marker in ipairs(walking.markers_in_view()) do
+        if marker.name:find("^T_ToThe%a+Rock$") and not known[marker.name] then
+          known[marker.name] = true
+          found[#found + 1] = marker.name
+        end
+      end
+      if #found == 2 then return found end
+      drag(nil, way * 200, 0)
+      settle()
+    end
+  end
+  error("looking round from the start shows " .. #found .. " machines in the rocks")
+end
 
 -- Walks to each machine in turn until the diamond shows in it, through its glass lid or its open socket, and stays
--- there.
-local function machine_with_the_diamond()
-  for _, rock in ipairs { "RightRock", "WrongRock" } do
-    go("T_ToThe" .. rock)
-    if seen("dimondCollider") then return rock end
+-- there. Returns that machine's marker and the other's.
+local function machine_with_the_diamond(markers)
+  for index, marker in ipairs(markers) do
+    go(marker)
+    if seen("dimondCollider") then return marker, markers[3 - index] end
     back_to("NoCollider")
   end
   error("the diamond is in neither machine")
 end
 
-local function by_hand()
-  local full = machine_with_the_diamond()
-  local empty = other[full]
-  open_lid(full .. "Door")
-  go(close_view[full])
-  items.take("Dimond(" .. full .. ")")
+-- At a machine: lifts its glass lid and steps up to the open socket.
+local function open_up()
+  open_lid(walking.in_view("RockDoor$", "the machine's lid"))
+  go(walking.in_view("^T_InspectDimondDoor", "the machine's socket"))
+end
+
+local function by_hand(markers)
+  local full, empty = machine_with_the_diamond(markers)
+  open_up()
+  items.take(walking.in_view("^Dimond%(", "the diamond"))
   back_to("NoCollider")
 
-  go("T_ToThe" .. empty)
-  open_lid(empty .. "Door")
-  go(close_view[empty])
-  items.use("blueDiemond", "RP_DimondTo" .. empty)
-  back_to("T_ToThe" .. empty)
-  tap(button[empty])
+  go(empty)
+  open_up()
+  items.use("blueDiemond", walking.in_view("^RP_DimondTo", "the empty socket"))
+  back_to(empty)
+  tap(walking.in_view("^T_PressButtonDimondDoor", "the machine's button"))
   wait(1)
   back_to("NoCollider")
 
@@ -51,12 +70,13 @@ local function by_hand()
 end
 
 return function()
-  hints.solve(by_hand)
+  local markers = machines()
+  hints.solve(function() by_hand(markers) end)
 
   -- Whoever solved it, the diamond shows in the machine that holds it.
-  local rock = machine_with_the_diamond()
-  go(close_view[rock])
-  items.take("Dimond(" .. rock .. ")")
+  machine_with_the_diamond(markers)
+  go(walking.in_view("^T_InspectDimondDoor", "the machine's socket"))
+  items.take(walking.in_view("^Dimond%(", "the diamond"))
   back_to("NoCollider")
 
   go("T_ToThe1Door", "T_ToTheCrossroad", "T_ToTheCrossroadCenter")

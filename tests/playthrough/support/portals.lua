@@ -11,10 +11,28 @@ function portals.go_past_rating(marker)
   wait(1)
 end
 
--- From the first blue portal to the timer's hall, by the right choices. `at_three_portals` runs on the way.
+-- At a pair of ladders, one climbing up and one going down a pit, under a sign that reads "EXIT ↓": the marker of the
+-- ladder that leads to the exit. A green sign tells the truth and a red one lies, as the boards beside them say; the
+-- colour is that of the diamond at the sign's left.
+function portals.ladder_to_the_exit()
+  local sign = assert(seen("ExitSign"), "the exit sign is out of sight")
+  local diamond = assert(seen("ExitSign", sign.x - 0.33 * sign.width, sign.y), "the exit sign's diamond is out of sight")
+  local red, green = diamond.color[1], diamond.color[2]
+  assert(math.abs(green - red) > 0.2, "the exit sign's diamond is neither green nor red")
+  local markers = walking.markers_in_view()
+  assert(#markers == 2, #markers .. " markers in view at the ladders")
+  local down, up = markers[1], markers[2]
+  return (green > red and down or up).name
+end
+
+-- From the first blue portal to the timer's hall, each choice by what the signs say. `at_three_portals` runs on the
+-- way.
 function portals.through_the_maze(at_three_portals)
-  walking.go("T_InBlueStartPortal", "T_FirstFakeLadderMaze", "T_FirstFakeLadderMazeRight", "T_SecondFakeLadderMaze",
-    "T_SecondFakeLadderMazeRight", "T_LastFloorYellowPortal", "T_InLastFloorYellowPortal")
+  walking.go("T_InBlueStartPortal", "T_FirstFakeLadderMaze")
+  walking.go(portals.ladder_to_the_exit())
+  walking.go("T_SecondFakeLadderMaze")
+  walking.go(portals.ladder_to_the_exit())
+  walking.go("T_LastFloorYellowPortal", "T_InLastFloorYellowPortal")
   if at_three_portals then at_three_portals() end
   portals.go_past_rating("T_ThreePortalsChoice")
   walking.go("T_ThreePortalsOrange", "T_InThreePortalsOrange")

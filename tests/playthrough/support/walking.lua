@@ -30,6 +30,31 @@ function walking.back_to(viewpoint)
   error("the way back does not pass " .. viewpoint, 2)
 end
 
+-- The markers on the screen now, each with where it shows, the lowest first.
+function walking.markers_in_view()
+  local markers = {}
+  for _, name in ipairs(tappable()) do
+    local shown = name:find("^T_") and seen(name)
+    if shown then markers[#markers + 1] = { name = name, x = shown.x, y = shown.y } end
+  end
+  table.sort(markers, function(a, b) return a.y < b.y end)
+  return markers
+end
+
+-- The one thing on the screen now whose name matches the pattern: a part of what stands before the player, whose name
+-- may tell where it is but not what it is for.
+function walking.in_view(pattern, what)
+  local found
+  for _, name in ipairs(tappable()) do
+    if name:find(pattern) then
+      if found then error(("both %s and %s are %s"):format(found, name, what), 2) end
+      found = name
+    end
+  end
+  if not found then error(what .. " is not in view", 2) end
+  return found
+end
+
 -- Whether a tap on the marker would be answered now, wherever it is.
 function walking.is_open(marker) return get(marker .. ".Collider.enabled") end
 
