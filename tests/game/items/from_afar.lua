@@ -26,12 +26,10 @@ local function walk(route)
 end
 
 local open_lids = { RightRockDoorOpened = true, WrongRockDoorOpened = true, blueDiamondPosition = "Cell" }
+-- The door controllers can be touched only from their own view.
 local cave_controllers = { "back", "T_MountainCaveFork", "T_MountainCaveSecondPart", "T_MountainCaveThirdPart",
-  "T_MountainCaveFourthPart" }
-local cave_controllers_close = { table.unpack(cave_controllers) }
-cave_controllers_close[#cave_controllers_close + 1] = "T_MountainCaveController"
+  "T_MountainCaveFourthPart", "T_MountainCaveController" }
 local pickaxes = { "back", "T_MountainCaveFork", "T_MountainCaveSecondPart", "T_MountainCaveSecondPartRight" }
-local after_bridge = { "back", "back", "T_AfterBridge2" }
 local cases = {
   { save = "StartSave", keys = open_lids, item = "blueDiemond", shows = "RightRockSocket", at = "T_InspectDimondDoor2" },
   { save = "StartSave", keys = open_lids, item = "blueDiemond", shows = "WrongRockSocket", at = "T_InspectDimondDoor" },
@@ -57,9 +55,9 @@ local cases = {
     at = "T_PortalsEndPartSave" },
   { save = "MountainCaveSave", go = pickaxes, item = "dungeonPickaxe", tap = "RP_PickaxeToFirstPickaxe",
     at = "T_MountainCavePickaxeMaze" },
-  { save = "MountainCaveSave", go = cave_controllers_close, item = "redDiamond", tap = "RP_ControllerLeft",
+  { save = "MountainCaveSave", go = cave_controllers, item = "redDiamond", tap = "RP_ControllerLeft",
     at = "T_MountainCaveController" },
-  { save = "MountainCaveSave", go = cave_controllers_close, item = "blueDiemond", tap = "RP_ControllerRight",
+  { save = "MountainCaveSave", go = cave_controllers, item = "blueDiemond", tap = "RP_ControllerRight",
     at = "T_MountainCaveController" },
   { save = "Teleporter", item = "natureTeleportCard", tap = "RP_TeleportCardToTeleporter",
     at = "T_MountainTeleportElevatorUp" },
