@@ -6,7 +6,6 @@
 #include "platform/ui/input.hpp"
 
 namespace quendral {
-namespace {
 
 const BackWalk* backWalkFromHere() {
     for (const Area* area : areasHere()) {
@@ -17,8 +16,6 @@ const BackWalk* backWalkFromHere() {
     }
     return nullptr;
 }
-
-}  // namespace
 
 void RotateCam::ButtonBack() {
     if (input().touchCount() > 1 || inInspectItemsMode || instance<NotesManager>().inNoteMode || overlayOpen()) return;

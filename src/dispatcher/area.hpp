@@ -121,6 +121,9 @@ public:
 const std::vector<Area>& allAreas();
 const std::vector<const Area*>& areasHere();
 
+/// The row that the back control follows from here now, if any.
+const BackWalk* backWalkFromHere();
+
 /// Whether a tap queued on the way would outlast the arrival at the present destination.
 bool arrivalKeeps(std::string_view tap);
 

@@ -92,10 +92,28 @@ std::vector<const TapWalk*> walksHere(bool everywhere = false) {
 
 std::string_view destinationOf(const TapWalk& row) { return row.walk.to.empty() ? row.tap : row.walk.to; }
 
-/// How many walks at the fewest lead from a viewpoint to one of the viewpoints, by the scene's rows whatever their
-/// zone or state; nothing beyond `most`.
+/// A way from viewpoints to another: a walk by a marker, or one that the back control takes.
+struct Way {
+    const Names* from;
+    std::string_view to;
+};
+
+/// The ways of the scene, whatever their zone or state.
+std::vector<Way> waysOfTheScene() {
+    std::vector<Way> ways;
+    for (const TapWalk* row : walksHere(true)) ways.push_back({&row->from, destinationOf(*row)});
+    for (const Area* area : areasHere()) {
+        for (const BackWalk& row : area->backWalks) {
+            if (row.walks()) ways.push_back({&row.from, row.walk.to});
+        }
+    }
+    return ways;
+}
+
+/// How many walks at the fewest lead from a viewpoint to one of the viewpoints, forward or back; nothing beyond
+/// `most`.
 std::optional<int> walksBetween(std::string_view from, const Names& to, int most) {
-    const std::vector<const TapWalk*> rows = walksHere(true);
+    const std::vector<Way> ways = waysOfTheScene();
     std::vector<std::string_view> reached{from};
     std::size_t level = 0;
     for (int walks = 0; walks <= most; ++walks) {
@@ -104,10 +122,9 @@ std::optional<int> walksBetween(std::string_view from, const Names& to, int most
             if (to.has(reached[i])) return walks;
         }
         for (std::size_t i = level; i < end; ++i) {
-            for (const TapWalk* row : rows) {
-                const std::string_view next = destinationOf(*row);
-                if (row->from.anyOr(reached[i]) && std::ranges::find(reached, next) == reached.end()) {
-                    reached.push_back(next);
+            for (const Way& way : ways) {
+                if (way.from->anyOr(reached[i]) && std::ranges::find(reached, way.to) == reached.end()) {
+                    reached.push_back(way.to);
                 }
             }
         }
@@ -116,20 +133,23 @@ std::optional<int> walksBetween(std::string_view from, const Names& to, int most
     return std::nullopt;
 }
 
-/// The walk from here that begins the shortest way to one of the viewpoints.
-const TapWalk* firstStepToward(const Names& viewpoints) {
+/// The step from here that begins one of the shortest ways to the viewpoints: the walk of a marker, or null for the
+/// back control. Where the shortest ways are shut for now, as by a lid still down, there is none, so that a lead
+/// stops at the last open view rather than going round.
+std::optional<const TapWalk*> firstStepToward(const Names& viewpoints) {
     constexpr int longestWay = 6;
-    const TapWalk* best = nullptr;
-    int fewest = longestWay + 1;
+    const std::optional<int> shortest = walksBetween(rig().lastCollider, viewpoints, longestWay);
+    if (!shortest || *shortest == 0) return std::nullopt;
+    const auto onAShortestWay = [&](std::string_view next) {
+        const std::optional<int> rest = walksBetween(next, viewpoints, *shortest - 1);
+        return rest && *rest + 1 == *shortest;
+    };
     for (const TapWalk* row : walksHere()) {
-        if (!wouldAnswer(*row) || !markerShown(row->tap)) continue;
-        const std::optional<int> rest = walksBetween(destinationOf(*row), viewpoints, fewest - 2);
-        if (rest && *rest + 1 < fewest) {
-            best = row;
-            fewest = *rest + 1;
-        }
+        if (wouldAnswer(*row) && markerShown(row->tap) && onAShortestWay(destinationOf(*row))) return row;
     }
-    return best;
+    const BackWalk* back = backWalkFromHere();
+    if (back && back->walks() && markerShown("backON") && onAShortestWay(back->walk.to)) return nullptr;
+    return std::nullopt;
 }
 
 /// A tap on a receptacle that takes the selected item only from nearer leads the player there, walk after walk, and
@@ -191,10 +211,14 @@ void offer(const Tap& tap, int selected) {
 }
 
 bool startLead(const Item& item, const Receptacle& receptacle) {
-    const TapWalk* row = firstStepToward(receptacle.at);
-    if (!row) return false;
+    const std::optional<const TapWalk*> step = firstStepToward(receptacle.at);
+    if (!step) return false;
     lead() = Lead{scene().name(), std::string(item.id), std::string(receptacle.tap), receptacle.at};
-    answer(*row, Tap{std::string(row->tap), thing(row->tap)});
+    if (const TapWalk* row = *step) {
+        answer(*row, Tap{std::string(row->tap), thing(row->tap)});
+    } else {
+        rig().ButtonBack();
+    }
     return true;
 }
 

@@ -1,11 +1,11 @@
--- A tap on a receptacle, with its item selected, from a view farther than the one that takes the item, leads there by
--- the walks and sets the item in. The rocks' sockets are switched off until their close views; the others are too
--- small there for the runner's own tap, so the finger goes where their mounts show.
+-- A tap on a receptacle, with its item selected, from the farthest view from which it can be touched, leads there by
+-- the walks and sets the item in. Each row begins at a save, walks `go` (markers, or "back"), and taps `tap`, or
+-- where the collider is off until the close view or too small there, touches where `shows` is drawn.
 local items = require "playthrough.support.items"
 local resume = require "game.support.resume"
 local walking = require "playthrough.support.walking"
 
-local function tap_where_seen(name)
+local function touch_where_seen(name)
   local shown = seen(name)
   for turn = 1, 8 do
     if shown then break end
@@ -18,35 +18,89 @@ local function tap_where_seen(name)
   touch("ended", shown.x, shown.y)
 end
 
+local function walk(route)
+  for _, marker in ipairs(route or {}) do
+    if marker == "back" then back() else tap(marker) end
+    settle()
+  end
+end
+
 local open_lids = { RightRockDoorOpened = true, WrongRockDoorOpened = true, blueDiamondPosition = "Cell" }
+-- The door controllers can be touched only from their own view.
+local cave_controllers = { "back", "T_MountainCaveFork", "T_MountainCaveSecondPart", "T_MountainCaveThirdPart",
+  "T_MountainCaveFourthPart", "T_MountainCaveController" }
+local pickaxes = { "back", "T_MountainCaveFork", "T_MountainCaveSecondPart", "T_MountainCaveSecondPartRight" }
 local cases = {
   { save = "StartSave", keys = open_lids, item = "blueDiemond", shows = "RightRockSocket", at = "T_InspectDimondDoor2" },
   { save = "StartSave", keys = open_lids, item = "blueDiemond", shows = "WrongRockSocket", at = "T_InspectDimondDoor" },
-  { save = "CrossroadSave", from = "T_ToTheCrossroad", item = "activator", shows = "RP_ActivatorToBridgeUpMount",
+  { save = "CrossroadSave", go = { "back" }, item = "activator", shows = "RP_ActivatorToBridgeUpMount",
     at = "T_ToThePlatformActivator" },
-  { save = "CrossroadSave", from = "T_ToTheCrossroad", item = "saveCardTemple",
-    shows = "RP_SaveCardToCrossroadSaverMount", at = "T_ToTheCrossroadCenter" },
+  { save = "CrossroadSave", go = { "back" }, item = "saveCardTemple", shows = "RP_SaveCardToCrossroadSaverMount",
+    at = "T_ToTheCrossroadCenter" },
+  -- After the bridge the crystal holders can be touched only from their own view.
+  { save = "AfterBridgeSave", go = { "back", "back", "T_AfterBridge2", "T_Crystals" }, item = "purpleAfterBridge",
+    tap = "RP_AfterBridgeCrystalToCrystals1", at = "T_Crystals" },
+  { save = "LabStartSave", go = { "back", "T_QuendralLabDoor" }, item = "saveCardTemple",
+    tap = "RP_SaveCardToLabStartSaver", at = "T_LabStartSave" },
+  { save = "DungeonDescentSave", item = "saveCardTemple", tap = "RP_SaveCardToDungeonDescentSaver",
+    at = "T_DungeonDescentSave" },
+  { save = "DungeonDescentSave", go = { "back", "T_DungeonDescentElevatorEnter" }, item = "electroBallMusic",
+    tap = "RP_ElevatorElectroBallOne", at = "T_DungeonElevator" },
+  { save = "NurserySave", go = { "back", "back" }, item = "firstStair", tap = "RP_NurseryStairs", at = "T_NurseryStairs" },
+  { save = "ControlRoomSave", item = "saveCardControlRoom", tap = "RP_SaveCardToControlRoomSaver",
+    at = "T_ControlRoomSave" },
+  { save = "ThreePortalsSave", item = "saveCardThreePortals", tap = "RP_SaveCardToThreePortalsSaver",
+    at = "T_ThreePortalsSave" },
+  { save = "PortalsEndPartSave", item = "saveCardPortalsEndPart", tap = "RP_SaveCardToPortalsEndPartSaver",
+    at = "T_PortalsEndPartSave" },
+  { save = "MountainCaveSave", go = pickaxes, item = "dungeonPickaxe", tap = "RP_PickaxeToFirstPickaxe",
+    at = "T_MountainCavePickaxeMaze" },
+  { save = "MountainCaveSave", go = cave_controllers, item = "redDiamond", tap = "RP_ControllerLeft",
+    at = "T_MountainCaveController" },
+  { save = "MountainCaveSave", go = cave_controllers, item = "blueDiemond", tap = "RP_ControllerRight",
+    at = "T_MountainCaveController" },
+  { save = "Teleporter", item = "natureTeleportCard", tap = "RP_TeleportCardToTeleporter",
+    at = "T_MountainTeleportElevatorUp" },
+  { save = "NatureZoneSave", item = "saveCardTemple", tap = "RP_SaveCardToNatureZoneSaver", at = "T_NatureZoneSave" },
+  { save = "NatureZoneSave", go = { "back", "T_NatureZoneElevator", "ElevatorButtonNZE" }, item = "activator",
+    shows = "RP_ActivatorToNatureZoneActivatorMount", at = "T_NatureZoneActivator" },
+  { save = "WinterZoneSave", item = "saveCardTemple", tap = "RP_SaveCardToWinterZoneSaver", at = "T_WinterZoneSave" },
+  { save = "EndGameSave", keys = { EndRoomDoorOpened = true }, go = { "back", "T_LeftEndGenerator" },
+    item = "activator", tap = "RP_ActivatorToLeftEndEngineActivator", at = "T_LeftEndGenerator" },
+  { save = "EndGameSave", keys = { EndRoomDoorOpened = true }, go = { "back", "T_RightEndGenerator" },
+    item = "activator", tap = "RP_ActivatorToRightEndEngineActivator", at = "T_RightEndGenerator" },
+  { save = "StoryTunnelCaveSave", item = "saveCardTemple", tap = "RP_SaveCardToStoryTunnelSaver",
+    at = "T_StoryTunnelSave" },
+  { save = "StoryTunnelCaveSave", go = { "back", "back", "back", "back", "back" }, item = "redDiamond",
+    tap = "RP_DiamondToStoryTunnelDoor", at = "T_StoryTunnelDoor" },
 }
 
+local failures = {}
 for _, case in ipairs(cases) do
-  local keys = { case.item }
-  for key, value in pairs(case.keys or {}) do keys[key] = value end
-  resume(case.save, keys)
-  if case.from then walking.back_to(case.from) end
-  choose(case.item)
-  wait(0.1)
-  tap_where_seen(case.shows)
-  assert(get("inventoryPickedItemGlow1.Animator.state") ~= "Refused", case.shows .. ": the ring refused the item")
-  settle()
-  walking.expect_at(case.at)
-  assert(not items.holds(case.item), case.shows .. ": the item was not set on arrival")
+  local name = case.tap or case.shows
+  local ok, reason = pcall(function()
+    local keys = { case.item }
+    for key, value in pairs(case.keys or {}) do keys[key] = value end
+    resume(case.save, keys)
+    walk(case.go)
+    local from = get("RotateCam.lastCollider")
+    choose(case.item)
+    wait(0.1)
+    if case.shows then touch_where_seen(case.shows) else tap(case.tap) end
+    assert(get("inventoryPickedItemGlow1.Animator.state") ~= "Refused", "the ring refused the item")
+    settle()
+    walking.expect_at(case.at)
+    assert(not items.holds(case.item), "the item was not set on arrival from " .. from)
+  end)
+  if not ok then failures[#failures + 1] = name .. ": " .. tostring(reason) end
 end
+assert(#failures == 0, table.concat(failures, "\n"))
 
 -- A lid still shut lets the lead go only as far as the engine's middle view, where the lid is lifted.
 resume("StartSave", { "blueDiemond", blueDiamondPosition = "Cell" })
 choose("blueDiemond")
 wait(0.1)
-tap_where_seen("RightRockSocket")
+touch_where_seen("RightRockSocket")
 settle()
 walking.expect_at("T_ToTheRightRock")
 assert(items.holds("blueDiemond") and get("RotateCam.selectedCell") == 1)
