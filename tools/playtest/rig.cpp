@@ -6,6 +6,7 @@
 
 #include "failure.hpp"
 #include "platform/animation/animator.hpp"
+#include "platform/animation/camera_shaker.hpp"
 #include "platform/paths/path_follower.hpp"
 #include "platform/scene/engine.hpp"
 #include "platform/scene/scene.hpp"
@@ -54,6 +55,12 @@ bool isDrawnCurtain(const Object& object) {
 bool isTravellingLift(const Object& object) {
     const Component* lift = object.find(liftClass);
     return lift && lift->running() && isSet(fieldOf(lift, "activate"));
+}
+
+/// A jolt moves the view for a moment after a ride or a blow, and the player sees the view once it has ended.
+bool isJoltedView(const Object& object) {
+    const auto* shaker = object.find<CameraShaker>();
+    return shaker && shaker->running() && shaker->settling();
 }
 
 /// Picked out once for each scene, since settling asks after them in every frame.
@@ -119,7 +126,8 @@ void surveyScene() {
     std::vector<Ref<Object>>& watched = engine().system<Watched>().objects;
     watched.clear();
     for (Object* object : everyObject()) {
-        if (object->tag == curtainTag || object->find(liftClass)) watched.emplace_back(object);
+        if (object->tag == curtainTag || object->find(liftClass) || object->find<CameraShaker>())
+            watched.emplace_back(object);
     }
 }
 
@@ -137,6 +145,7 @@ std::string whatIsGoingOn() {
         if (!object) continue;
         if (isDrawnCurtain(*object)) return "the screen is covered by " + object->name;
         if (isTravellingLift(*object)) return "the lift " + object->name + " is travelling";
+        if (isJoltedView(*object)) return "the view is jolting";
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // Shakes its own object, which is a child of the camera rig.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/scene/component.hpp"
@@ -15,6 +16,10 @@ public:
     void shakeOnce(double magnitude, double roughness, double fadeIn, double fadeOut);
 
     int runningShakes() const { return static_cast<int>(shakes_.size()); }
+    /// A shake that ends by itself, such as a jolt, is running.
+    bool settling() const {
+        return std::ranges::any_of(shakes_, [](const Shake& shake) { return !shake.sustained; });
+    }
     /// Sustained shakes are numbered first, from the oldest; a number that none has does nothing.
     void fadeOut(int index, double seconds);
 

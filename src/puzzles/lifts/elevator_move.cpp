@@ -43,8 +43,11 @@ void ElevatorMove::update() {
     const double target = max ? maxElevatorTransform : minElevatorTransform;
     Vec3 place = elevatorBase->localPosition();
     place[axis()] = moveTowards(place[axis()], target, elevatorSpeed);
+    // Near enough counts as there, but it is set down on the stop itself, where the walks back to that end arrive.
+    const bool there = std::abs(place[axis()] - target) < 0.5;
+    if (there) place[axis()] = target;
     elevatorBase->setLocalPosition(place);
-    if (std::abs(place[axis()] - target) < 0.5) arrive();
+    if (there) arrive();
 }
 
 void ElevatorMove::arrive() {
