@@ -353,6 +353,8 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {"{material: {glow: 1e300}}", "'glow' must lie within 1000 of 0"},
         {"{material: {color: [1, 1, -1e300]}}", "'color' must lie within 1000 of 0"},
         {"{scale: 1e308}", "'scale' must lie within"},
+        {"{Light: {intensity: 1e308}}", "'intensity' must lie within 1000 of 0"},
+        {"{Light: {range: -1e300}}", "'range' must lie within 1000 of 0"},
         {repeated("{scale: 1e5, children: [", 70) + "{name: Leaf}" + repeated("]}", 70), "not finite"},
         {std::string("{name: a}\0{name: b}", 19), "NUL byte"},
         {"{children: {each: 10000, do: {each: 10000, do: {name: $i}}}}", "more than 1000000 objects"},
