@@ -22,7 +22,7 @@ std::string machineWith(const std::string& animator) {
   children:
     - name: Machine
       Journal: {}
-      children: [{name: Cap.1, box: 1, material: red}, {name: Lamp, active: false, box: 1, material: red}]
+      children: [{name: Cap.1, box: 1, material: red}, {name: Lamp, active: false, box: 1, material: red}, {name: Bulb, Light: {}}]
       Animator: )" +
            animator;
 }
@@ -228,6 +228,9 @@ TEST(Animator, RefusesMistakesWithTheirLine) {
         {"{tracks: {Cap.1.glow: 1e300}}", "'glow' must lie within 1000 of 0"},
         {"{tracks: {Lamp.color: {0: [1, 0, 0], 1: [1, 0, -1e300]}}}", "'color' must lie within 1000 of 0"},
         {"{tracks: {Lamp.alpha: {0: 1, 1: -1e300}}}", "'alpha' must lie within 1000 of 0"},
+        // So do a light's.
+        {"{tracks: {Bulb.Light.intensity: {0: 1, 1: 1e308}}}", "'intensity' must lie within 1000 of 0"},
+        {"{tracks: {Bulb.Light.color: [1, 0, 1e300]}}", "'color' must lie within 1000 of 0"},
     };
     for (const auto& [state, reason] : cases) {
         EXPECT_THAT(World::refusal(machineWith("{states: {A: " + state + "}}"), materials),

@@ -1,4 +1,6 @@
 // Sound sources on the game clock, recipes, and what comes out of the loudspeaker.
+#include <fmt/core.h>
+
 #include <cmath>
 #include <numeric>
 #include <thread>
@@ -12,7 +14,9 @@
 namespace quendral {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 const World::Files sounds{{"sounds/test.yaml", R"(
 short: {seconds: 0.5, loop: true, layers: {pitch: 440}}
@@ -93,6 +97,31 @@ TEST(AudioClip, RefusesMistakes) {
     for (const auto& [recipe, reason] : cases) {
         EXPECT_THAT(World::refusal("- AudioSource: {clip: " + recipe + "}"), HasSubstr(reason));
     }
+}
+
+// What a recipe asks to be worked out is bounded, though each of its numbers is within its own range.
+TEST(AudioClip, RefusesMoreNotesThanTheLimitTakes) {
+    const auto refusal = [](const std::string& layers, int seconds = 1) {
+        return World::refusal(fmt::format("- AudioSource:\n    clip: {{seconds: {}, layers: [{}]}}", seconds, layers));
+    };
+    const std::string tooLong = "main.yaml:2: the recipe's notes last more than 2000 seconds together";
+    EXPECT_EQ(refusal("{pitch: 440, length: 2, repeat: 1000, every: 0.001}"), "");
+    EXPECT_THAT(refusal("{pitch: 440, length: 2, repeat: 1001, every: 0.001}"), StartsWith(tooLong));
+    EXPECT_THAT(
+        refusal(
+            "{pitch: 440, length: 1, repeat: 1000, every: 0.001}, {pitch: 220, length: 2, repeat: 501, every: 0.001}"),
+        StartsWith(tooLong));
+    std::string layers = "{wave: saw, pitch: 440, length: 300, repeat: 2000, every: 0.15}";
+    for (int layer = 1; layer < 20; ++layer)
+        layers += ", {wave: saw, pitch: 440, length: 300, repeat: 2000, every: 0.15}";
+    EXPECT_THAT(refusal(layers, 300), StartsWith(tooLong));
+}
+
+TEST(AudioClip, QuotesALongNoteInPart) {
+    const std::string refusal =
+        World::refusal("- AudioSource: {clip: {seconds: 1, layers: {notes: C4 " + std::string(90'000, 'H') + "}}}");
+    EXPECT_THAT(refusal, AllOf(HasSubstr("'HHHH"), HasSubstr("is not a note")));
+    EXPECT_LT(refusal.size(), 300U);
 }
 
 /// The energy of each millisecond of a clip.

@@ -358,6 +358,8 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {"{scale: 1e308}", "'scale' must lie within"},
         {"{scale: 1e400}", "the number 1e400 is too large or too small for the game to hold"},
         {"{Gadget: {data: [1, -1e-400]}}", "the number -1e-400 is too large or too small"},
+        {"{Light: {intensity: 1e308}}", "'intensity' must lie within 1000 of 0"},
+        {"{Light: {range: -1e300}}", "'range' must lie within 1000 of 0"},
         {repeated("{scale: 1e5, children: [", 70) + "{name: Leaf}" + repeated("]}", 70), "not finite"},
         {std::string("{name: a}\0{name: b}", 19), "NUL byte"},
         {"{children: {each: 10000, do: {each: 10000, do: {name: $i}}}}", "more than 1000000 objects"},
@@ -370,6 +372,16 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
         {"{" + repeated("k", 1'001) + ": 1}", "a key is longer than 1000 bytes"},
         {"{Gadget: {data: " + repeated("t", 100'001) + "}}", "a text is longer than 100000 bytes"},
         {"{each: [{t: " + repeated("t", 60'000) + "}], do: {Gadget: {data: $t$t}}}", "a text is longer"},
+        // What is made on the way to a small value counts too.
+        {"{each: [{}], let: {b: [" + repeated("0, ", 999) + "0]}, do: {tag: '$(count(join(b" + repeated(", b", 999) +
+             ")))'}}",
+         "more than 1000000 objects"},
+        {"{each: [{}], let: {b: [" + repeated("0, ", 29'999) + "0]}, do: {tag: '$(count(b" + repeated(" + b", 39) +
+             "))'}}",
+         "more than 1000000 objects"},
+        {"{each: [{}], let: {b: [" + repeated("0, ", 29'999) + "0]}, do: {tag: '$(count(b)" +
+             repeated(" + count(reverse(b))", 39) + ")'}}",
+         "more than 1000000 objects"},
     };
     for (const auto& [entry, reason] : cases) {
         const std::string text =
@@ -393,6 +405,19 @@ TEST(Loading, TakesWhatMeetsALimitAndRefusesWhatPassesIt) {
          "more than 1000000 objects"},
         {[&](int n) { return "{Gadget: {data: " + thousandValues + repeated(", *t", n) + "]}}"; }, 998,
          "more than 1000000 values"},
+        {[](int n) { return chain(n, "\"$(", " + 1)\"", "{name: $last}"); }, 98, "nests more than 200 levels deep"},
+        // However an object comes under another, the tree is as deep as that.
+        {[](int n) {
+             return fmt::format(
+                 "[{{name: E1}}, {{each: {}, do: {{edit: 'E$(i + 1)', children: [{{name: "
+                 "'E$(i + 2)'}}]}}}}]",
+                 n - 1);
+         },
+         100, "more than 100 levels deep in the scene's tree"},
+        {[](int n) {
+             return fmt::format("[{{name: P1}}, {{each: {}, do: {{name: 'P$(i + 2)', parent: 'P$(i + 1)'}}}}]", n - 1);
+         },
+         100, "more than 100 levels deep in the scene's tree"},
         {[](int n) { return "{name: " + repeated("n", n) + "}"; }, 1'000, "a name is longer than 1000 bytes"},
         {[](int n) { return "{Gadget: {data: {" + repeated("k", n) + ": 1}}}"; }, 1'000,
          "a key is longer than 1000 bytes"},
@@ -451,8 +476,6 @@ TEST(Loading, RefusesWhatNestsTooDeeply) {
          "in $a"},
         {chain(300, "\"$([", "])\"", "{name: I, if: '$(last == last)'}"), "in $([a"},
         {chain(300, "{each: 1, do: [$", "]}", "{name: E, Gadget: {data: $last}}"), "in $a"},
-        // An edit adds to what the entry held.
-        {"[{name: C}, {each: 300, do: {edit: C, children: [{name: C$i}]}}]", tooDeep.c_str()},
     };
     for (const auto& [entry, detail] : cases) {
         const std::string refusal = World::refusal("- {}\n- " + entry, library);
@@ -462,6 +485,47 @@ TEST(Loading, RefusesWhatNestsTooDeeply) {
     // As deep as that is still read.
     World world("- " + chain(30, "\"$([", "])\"", "{name: D, Gadget: {data: $last}}"));
     EXPECT_EQ(named<Gadget>("D").data.depth(), 30);
+}
+
+// What follows one after another but holds nothing more than one level: many edits of one object, and prefabs that
+// each use the next.
+TEST(Loading, TakesLongRowsThatNestNoDeeper) {
+    std::string prefabs;
+    for (int n = 0; n < 64; ++n) prefabs += fmt::format("p{}: {{object: {{use: p{}}}}}\n", n, n + 1);
+    World world("- {name: C}\n- {each: 210, do: {edit: C, id: c$i, children: [{name: C$i}]}}\n- use: p0",
+                {{"prefabs/row.yaml", prefabs + "p64: {object: {name: Last}}"}});
+    EXPECT_EQ(named<Object>("C").children().size(), 210U);
+    EXPECT_EQ(scene().lookUp("c209"), &named<Object>("C"));
+    EXPECT_NE(scene().lookUp("Last"), nullptr);
+}
+
+// The line that takes an object too deep is blamed, whether a child, an edit or a `parent` takes it there.
+TEST(Loading, RefusesATreeTooDeepAtTheLineThatPassesTheLimit) {
+    const auto rows = [](std::string_view first, std::string_view row) {
+        std::string text = fmt::format(fmt::runtime(first), 1) + "\n";
+        for (int n = 2; n <= 2'500; ++n) text += fmt::format(fmt::runtime(row), n, n - 1) + "\n";
+        return text;
+    };
+    const std::string tooDeep = "more than 100 levels deep in the scene's tree";
+    const struct {
+        std::string scene;
+        World::Files files;
+        const char* place;
+    } cases[] = {
+        {rows("- {{name: E{}}}", "- {{edit: E{1}, children: [{{name: E{0}}}]}}"), {}, "main.yaml:101: "},
+        {rows("- {{name: P{}}}", "- {{name: P{}, parent: P{}}}"), {}, "main.yaml:101: "},
+        // The parent is written later than its child, and the chain goes through a prefab.
+        {"- {name: A, parent: B}\n- {use: deep}\n",
+         {{"prefabs/deep.yaml", "deep:\n  object:\n    name: B\n    parent: Z99\n"},
+          {"parts/z.yaml", "- {name: Z1}\n- {each: 98, do: {name: 'Z$(i + 2)', parent: 'Z$(i + 1)'}}"}},
+         "main.yaml:1: "},
+    };
+    for (const auto& [scene, files, place] : cases) {
+        World::Files all = files;
+        std::string text = scene;
+        if (all.contains("parts/z.yaml")) text += "- include: parts/z.yaml\n";
+        EXPECT_THAT(World::refusal(text, all), AllOf(StartsWith(place), HasSubstr(tooDeep)));
+    }
 }
 
 /// A map of `count` keys, key0 to keyN, each given `value`.
@@ -582,8 +646,8 @@ TEST(Loading, TracesMistakesIntoOtherFiles) {
     } cases[] = {
         {"\n- {use: circular}", "prefabs/things.yaml:", "'circular' used at main.yaml:2"},
         {"- {use: lamp, title: a}\n- {edit: Bulb, name: Gone, parent: Nobody}", "main.yaml:2", "'lamp' used at"},
-        {"- {use: endless}", "prefabs/things.yaml:", "without end"},
-        {"- include: parts/self.yaml", "parts/self.yaml:1", "without end"},
+        {"- {use: endless}", "prefabs/things.yaml:", "200 levels deep"},
+        {"- include: parts/self.yaml", "parts/self.yaml:1", "200 levels deep"},
         {"- {use: tree, n: 40}", "prefabs/things.yaml:", "more than 1000000 objects"},
         {"- {include: parts/twice.yaml, with: {n: 40}}", "parts/twice.yaml:1", "more than 1000000 objects"},
         {"- include: parts/row.yaml", "parts/row.yaml:1", "included at main.yaml:1"},

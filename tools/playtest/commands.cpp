@@ -11,7 +11,7 @@
 #include "lua_values.hpp"
 #include "numbers.hpp"
 #include "paths.hpp"
-#include "platform/loading/tally.hpp"
+#include "platform/loading/limits.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services/reported.hpp"
 #include "platform/storage/photo_folder.hpp"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "failure.hpp"
-#include "platform/loading/tally.hpp"
+#include "platform/loading/limits.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/scene/scene.hpp"
 #include "rig.hpp"

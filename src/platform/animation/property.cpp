@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/drawing/environment.hpp"
 #include "platform/drawing/renderer.hpp"
 #include "platform/scene/classes.hpp"
 
@@ -118,7 +119,23 @@ Property sharedMaterialProperty(Renderer& renderer, const Scope& scope) {
     return {.owner = &renderer, .stepped = {parse, [&renderer] { return Value{AnyRef{renderer.material}}; }, set}};
 }
 
-std::optional<Property> componentProperty(Component& component, const std::string& name, const Scope& scope) {
+/// Keeps what a track gives within a material's bounds, as a definition is kept.
+std::optional<Property> withinBounds(std::optional<Property> property, const std::string& name) {
+    if (!property || !property->blends()) return property;
+    property->blended.parse = [parse = property->blended.parse, name](const Value& value) {
+        const Vec4 numbers = parse(value);
+        for (int axis = 0; axis < 4; ++axis) {
+            // NaN is not within them either.
+            if (!(std::abs(numbers[axis]) <= Material::largestNumber)) {
+                value.refuse(fmt::format("'{}' must lie within {} of 0", name, Material::largestNumber));
+            }
+        }
+        return numbers;
+    };
+    return property;
+}
+
+std::optional<Property> anyComponentProperty(Component& component, const std::string& name, const Scope& scope) {
     if (name == "enabled") return switchProperty(component, &Component::enabled, &Component::setEnabled);
     if (name == "material" && component.type().isA(typeName<Renderer>())) {
         return sharedMaterialProperty(static_cast<Renderer&>(component), scope);
@@ -131,6 +148,11 @@ std::optional<Property> componentProperty(Component& component, const std::strin
     return field->type == &fieldType<Color> ? std::optional{oneAxis(whole, 3)} : std::nullopt;
 }
 
+std::optional<Property> componentProperty(Component& component, const std::string& name, const Scope& scope) {
+    std::optional<Property> property = anyComponentProperty(component, name, scope);
+    return component.type().isA(typeName<Light>()) ? withinBounds(std::move(property), name) : property;
+}
+
 std::optional<Property> anyMaterialProperty(Renderer& renderer, const std::string& name, const Scope& scope) {
     if (name == "alpha") return oneAxis(*anyMaterialProperty(renderer, "color", scope), 3);
     static const Material model;
@@ -141,21 +163,8 @@ std::optional<Property> anyMaterialProperty(Renderer& renderer, const std::strin
     return property.blends() ? std::optional{property} : std::nullopt;
 }
 
-/// A track keeps a material's numbers within the bounds that its definition has.
 std::optional<Property> materialProperty(Renderer& renderer, const std::string& name, const Scope& scope) {
-    std::optional<Property> property = anyMaterialProperty(renderer, name, scope);
-    if (!property) return property;
-    property->blended.parse = [parse = property->blended.parse, name](const Value& value) {
-        const Vec4 numbers = parse(value);
-        for (int axis = 0; axis < 4; ++axis) {
-            // NaN is not within them either.
-            if (!(std::abs(numbers[axis]) <= Material::largestNumber)) {
-                value.refuse(fmt::format("'{}' must lie within {} of 0", name, Material::largestNumber));
-            }
-        }
-        return numbers;
-    };
-    return property;
+    return withinBounds(anyMaterialProperty(renderer, name, scope), name);
 }
 
 std::optional<Property> objectProperty(Object& object, const std::string& name, const Scope& scope) {

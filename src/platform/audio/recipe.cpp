@@ -1,5 +1,7 @@
 #include "platform/audio/recipe.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -11,6 +13,8 @@ namespace quendral {
 namespace {
 
 constexpr double longestClip = 300;
+// Of all a recipe's notes together, with every layer and repeat: what it asks to be worked out at load.
+constexpr double longestNotes = 2'000;
 
 double within(const Value& value, double least, double most) {
     const double number = value.number();
@@ -164,7 +168,17 @@ Recipe readRecipe(const Value& definition, const std::string& name) {
     }
     recipe.seconds = within(definition.at("seconds"), 0.01, longestClip);
     if (const Value* loop = definition.find("loop")) recipe.loop = loop->flag();
-    for (const Value& layer : definition.at("layers").oneOrMany()) recipe.layers.push_back(readLayer(layer, recipe));
+    double seconds = 0;
+    for (const Value& layer : definition.at("layers").oneOrMany()) {
+        const Layer& made = recipe.layers.emplace_back(readLayer(layer, recipe));
+        for (const Note& note : made.notes) seconds += made.held ? recipe.seconds + made.release : note.length;
+        if (seconds > longestNotes) {
+            layer.refuse(
+                fmt::format("the recipe's notes last more than {} seconds together, counting every layer and "
+                            "repeat: play fewer or shorter ones",
+                            longestNotes));
+        }
+    }
     return recipe;
 }
 

@@ -1,7 +1,10 @@
 // Blends the scene's environment with the atmospheres round a point.
 #include "platform/drawing/environment.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <glm/vector_relational.hpp>
 
 #include "platform/scene/classes.hpp"
 #include "platform/scene/scene.hpp"
@@ -48,6 +51,17 @@ Air airAt(const Vec3& point) {
     Air air = open;
     for (const Atmosphere* volume : volumes) takeOn(air, open, *volume, weightAt(*volume, point));
     return air;
+}
+
+void Light::onLoaded() {
+    const std::pair<std::string_view, Color> numbers[] = {
+        {"color", color}, {"range", Color(range)}, {"intensity", Color(intensity)}};
+    for (const auto& [name, values] : numbers) {
+        // NaN is not within them either.
+        if (!glm::all(glm::lessThanEqual(glm::abs(values), Color(Material::largestNumber)))) {
+            throw BadValue({}, fmt::format("'{}' must lie within {} of 0", name, Material::largestNumber));
+        }
+    }
 }
 
 REGISTER(Environment) { type.singleton(); }

@@ -31,12 +31,14 @@ public:
     FIELD(bool, sky);
 };
 
-/// A point of light; it casts no shadows.
+/// A point of light; it casts no shadows. Its numbers lie within a material's bounds, in tracks as well.
 class Light : public Rostered<Light> {
 public:
     FIELD(Color, color, 1, 0.85, 0.6, 1);
     FIELD(double, range, 20);
     FIELD(double, intensity, 1);
+
+    void onLoaded() override;
 };
 
 /// The environment and the atmospheres as they are at one point.

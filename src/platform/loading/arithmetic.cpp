@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "platform/loading/limits.hpp"
+
 namespace quendral {
 namespace {
 
@@ -38,7 +40,9 @@ Value calculateVectors(char sign, const Value& left, const Value& right) {
         if (side.list().size() != size) throw BadValue({}, "the vectors differ in length");
         return side.list()[index];
     };
+    Tally::add(static_cast<std::int64_t>(size), {});
     Value::List result;
+    result.reserve(size);
     for (std::size_t i = 0; i < size; ++i) result.push_back(calculate(sign, part(left, i), part(right, i)));
     return result;
 }
@@ -55,14 +59,25 @@ Value length(Arguments arguments) {
     return std::sqrt(sum);
 }
 
+/// How many items a list made of them holds.
+std::int64_t itemsIn(const Value& value) {
+    return value.is(Kind::List) ? std::ssize(value.list()) : value.is(Kind::Nothing) ? 0 : 1;
+}
+
+// What an expression makes on its way counts as much as what it gives, and is counted before it is made.
 Value reverse(Arguments arguments) {
+    Tally::add(itemsIn(arguments[0]), {});
     Value::List items = arguments[0].oneOrMany();
     std::ranges::reverse(items);
     return items;
 }
 
 Value join(Arguments arguments) {
+    std::int64_t total = 0;
+    for (const Value& argument : arguments) total += itemsIn(argument);
+    Tally::add(total, {});
     Value::List items;
+    items.reserve(static_cast<std::size_t>(total));
     for (const Value& argument : arguments) {
         for (const Value& item : argument.oneOrMany()) items.push_back(item);
     }
@@ -117,7 +132,11 @@ std::string spelling(const Value& value) {
 
 Value calculate(char sign, const Value& left, const Value& right) {
     if (left.is(Kind::List) || right.is(Kind::List)) return calculateVectors(sign, left, right);
-    if (sign == '+' && (left.is(Kind::Text) || right.is(Kind::Text))) return spelling(left) + spelling(right);
+    if (sign == '+' && (left.is(Kind::Text) || right.is(Kind::Text))) {
+        Value text = spelling(left) + spelling(right);
+        Tally::add(text, {});
+        return text;
+    }
     return finite(calculateNumbers(sign, left.number(), right.number()));
 }
 

@@ -6,8 +6,8 @@
 
 #include "platform/loading/arithmetic.hpp"
 #include "platform/loading/blame.hpp"
+#include "platform/loading/limits.hpp"
 #include "platform/loading/substitution.hpp"
-#include "platform/loading/tally.hpp"
 #include "platform/loading/world_files.hpp"
 #include "platform/scene/classes.hpp"
 #include "platform/scene/engine.hpp"

@@ -10,8 +10,8 @@
 
 #include "platform/loading/arithmetic.hpp"
 #include "platform/loading/blame.hpp"
+#include "platform/loading/limits.hpp"
 #include "platform/loading/substitution.hpp"
-#include "platform/loading/tally.hpp"
 
 namespace quendral {
 namespace {

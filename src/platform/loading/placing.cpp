@@ -3,12 +3,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/vector_relational.hpp>
 #include <unordered_map>
 
+#include "platform/loading/limits.hpp"
 #include "platform/loading/references.hpp"
 #include "platform/scene/fields.hpp"
+#include "platform/scene/scene.hpp"
 
 namespace quendral {
 namespace {
@@ -62,22 +65,36 @@ public:
         for (const BuiltObject& built : objects) {
             built.attempt([&] { tasks_[built.object] = {&built, follow(built, "parent"), follow(built, "pose_of")}; });
         }
+        checkTree(objects);
+        std::vector<std::pair<Object*, Object*>> moves;
         for (const BuiltObject& built : objects) {
-            if (Object* parent = tasks_[built.object].newParent) built.attempt([&] { moveUnder(built, *parent); });
+            if (Object* parent = tasks_[built.object].newParent) moves.emplace_back(built.object, parent);
         }
+        scene().regroup(moves);
     }
 
     /// Settles what its pose depends on first.
-    void settle(const Object* object) {
-        const auto found = tasks_.find(object);
-        if (found == tasks_.end() || found->second.done) return;
-        Task& task = found->second;
-        if (task.begun) task.built->attempt([] { throw BadValue({}, "its pose depends on itself through 'pose_of'"); });
-        task.begun = true;
-        settle(object->parent());
-        settle(task.model);
-        task.built->attempt([&] { place(*task.built->object, *task.built->plan, task.model); });
-        task.done = true;
+    void settle(Object* first) {
+        // Each waits, settled later, beneath what it depends on; those that wait are the chain that led to the one on
+        // top, however long it is.
+        std::vector<std::pair<Object*, bool>> waiting{{first, false}};
+        while (!waiting.empty()) {
+            const auto [object, ready] = waiting.back();
+            waiting.pop_back();
+            const auto found = tasks_.find(object);
+            if (found == tasks_.end() || found->second.done) continue;
+            Task& task = found->second;
+            if (ready) {
+                task.built->attempt([&] { place(*object, *task.built->plan, task.model); });
+                task.done = true;
+                continue;
+            }
+            if (task.begun) {
+                task.built->attempt([] { throw BadValue({}, "its pose depends on itself through 'pose_of'"); });
+            }
+            task.begun = true;
+            waiting.insert(waiting.end(), {{object, true}, {task.model, false}, {object->parent(), false}});
+        }
     }
 
 private:
@@ -94,9 +111,53 @@ private:
         return reference ? &requireObject(*reference, built.object) : nullptr;
     }
 
-    static void moveUnder(const BuiltObject& built, Object& parent) {
-        if (parent.isWithin(*built.object)) built.plan->find("parent")->refuse("an object cannot go under itself");
-        built.object->setParentKeepingLocalPose(&parent);
+    /// Where it will hang once every `parent` is followed.
+    Object* finalParent(const Object* object) const {
+        const auto found = tasks_.find(object);
+        return found != tasks_.end() && found->second.newParent ? found->second.newParent : object->parent();
+    }
+
+    /// Refuses a `parent` that puts an object under itself, or too deep, before anything moves: each object is looked
+    /// at once.
+    void checkTree(const std::vector<BuiltObject>& objects) const {
+        std::unordered_map<const Object*, int> depths;  // 0 while the path that reached it is followed
+        std::vector<const Object*> path;
+        for (const BuiltObject& built : objects) {
+            path.clear();
+            int depth = 0;
+            for (const Object* at = built.object; at; at = finalParent(at)) {
+                const auto [found, isNew] = depths.try_emplace(at, 0);
+                if (!isNew) {
+                    if (found->second == 0) refuseLoop(std::ranges::find(path, at), path.end());
+                    depth = found->second;
+                    break;
+                }
+                path.push_back(at);
+            }
+            for (auto at = path.rbegin(); at != path.rend(); ++at) depths[*at] = ++depth;
+            if (depths[built.object] > deepestObject) refuseDepth(built);
+        }
+    }
+
+    /// Blames the last `parent` written of those that close the loop, where going in order of the file would stop.
+    void refuseLoop(auto begin, auto end) const {
+        const BuiltObject* last = nullptr;
+        for (auto at = begin; at != end; ++at) {
+            const Task& task = tasks_.at(*at);
+            if (task.newParent && (!last || task.built > last)) last = task.built;
+        }
+        last->attempt([&] { last->plan->find("parent")->refuse("an object cannot go under itself"); });
+    }
+
+    /// Blames the nearest `parent` that took it down, or else its own entry.
+    void refuseDepth(const BuiltObject& built) const {
+        for (const Object* at = &*built.object; at; at = finalParent(at)) {
+            const auto found = tasks_.find(at);
+            if (found == tasks_.end() || !found->second.newParent) continue;
+            const BuiltObject& mover = *found->second.built;
+            mover.attempt([&] { refuseObjectDepth(mover.plan->find("parent")->origin()); });
+        }
+        built.attempt([] { refuseObjectDepth({}); });
     }
 
     static void place(Object& object, const PlannedObject& plan, const Object* model) {

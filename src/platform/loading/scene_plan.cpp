@@ -5,17 +5,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/loading/limits.hpp"
 #include "platform/loading/name_index.hpp"
 #include "platform/loading/substitution.hpp"
-#include "platform/loading/tally.hpp"
 #include "platform/loading/world_files.hpp"
 
 namespace quendral {
 namespace {
 
 using Kind = Value::Kind;
-
-constexpr int deepestSite = 64;
 
 void appendFlattened(const Value& value, Value::List& items) {
     if (value.is(Kind::List)) {
@@ -28,7 +26,12 @@ void appendFlattened(const Value& value, Value::List& items) {
 Value mergedEntry(const Value& entry, Value::Map patch) {
     for (auto& [key, value] : patch) {
         if (key != "children" && key != "id" && key != "bind") continue;
-        if (const Value* earlier = entry.find(key)) value = Value(Value::List{*earlier, value});
+        // One list for all that was added, so that many edits of one object nest no deeper than one.
+        if (const Value* earlier = entry.find(key)) {
+            Value::List items = earlier->is(Kind::List) ? earlier->list() : Value::List{*earlier};
+            items.push_back(std::move(value));
+            value = Value(std::move(items));
+        }
         limitDepth(value, {});
     }
     return merged(entry, std::move(patch));
@@ -43,8 +46,9 @@ void countEntry(const Value& entry) {
 }
 
 SiteChain enter(std::string what, const Value& entry, const SiteChain& outer) {
+    // Edits start again from the top, so prefabs and includes are counted also along the chain that led to them.
     const int depth = outer ? outer->depth + 1 : 1;
-    if (depth > deepestSite) entry.refuse(what + " leads back to itself without end");
+    if (depth > deepestNesting) refuseNesting(entry.origin());
     return std::make_shared<const Site>(Site{std::move(what), entry.origin(), outer, depth});
 }
 
@@ -151,8 +155,12 @@ private:
     }
 
     void addObject(const Value& entry, PlannedObject* parent, const SiteChain& site) {
-        blaming(entry.origin(), site.get(), [&] { countEntry(entry); });
-        PlannedObject& object = plan_.objects.emplace_back(PlannedObject{"", entry, site, parent});
+        const int depth = parent ? parent->depth + 1 : 1;
+        blaming(entry.origin(), site.get(), [&] {
+            if (depth > deepestObject) refuseObjectDepth(entry.origin());
+            countEntry(entry);
+        });
+        PlannedObject& object = plan_.objects.emplace_back(PlannedObject{"", entry, site, parent, {}, depth});
         (parent ? parent->below : plan_.roots).push_back(&object);
         blaming(entry.origin(), site.get(), [&] { enterNames(object); });
         if (const Value* children = entry.find("children")) add(*children, &object, site);

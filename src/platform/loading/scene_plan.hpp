@@ -17,6 +17,7 @@ struct PlannedObject {
     SiteChain site;
     PlannedObject* above = nullptr;
     std::vector<PlannedObject*> below;
+    int depth = 1;  ///< A root is 1.
 
     PlannedObject* parent() const { return above; }
     const std::vector<PlannedObject*>& children() const { return below; }

@@ -7,7 +7,7 @@
 
 #include "platform/loading/arithmetic.hpp"
 #include "platform/loading/expression.hpp"
-#include "platform/loading/tally.hpp"
+#include "platform/loading/limits.hpp"
 
 namespace quendral {
 namespace {

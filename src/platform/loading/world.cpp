@@ -7,11 +7,11 @@
 
 #include "platform/drawing/shape.hpp"
 #include "platform/loading/assets.hpp"
+#include "platform/loading/limits.hpp"
 #include "platform/loading/placing.hpp"
 #include "platform/loading/references.hpp"
 #include "platform/loading/scene_plan.hpp"
 #include "platform/loading/substitution.hpp"
-#include "platform/loading/tally.hpp"
 #include "platform/loading/world_files.hpp"
 #include "platform/scene/camera.hpp"
 #include "platform/scene/classes.hpp"

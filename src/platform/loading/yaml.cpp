@@ -14,7 +14,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "platform/loading/tally.hpp"
+#include "platform/loading/limits.hpp"
 
 namespace quendral {
 namespace {

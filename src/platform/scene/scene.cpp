@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/loading/assets.hpp"
 #include "platform/scene/classes.hpp"
@@ -81,6 +82,28 @@ Object& Scene::create(std::string name, Object* parent) {
         if (!isFirst) entry->second = nullptr;
     }
     return object;
+}
+
+void Scene::regroup(const std::vector<std::pair<Object*, Object*>>& moves) {
+    const auto stays = [](const Object* object) { return object && (object->inert_ || object->ending_); };
+    std::unordered_set<const Object*> moving;
+    std::vector<Object*> left;  // The parents that they leave; null for the roots.
+    for (const auto& [object, parent] : moves) {
+        if (stays(object) || stays(parent)) continue;
+        moving.insert(object);
+        left.push_back(object->parent_);
+    }
+    std::ranges::sort(left);
+    left.erase(std::unique(left.begin(), left.end()), left.end());
+    for (Object* parent : left)
+        std::erase_if(childrenOf(parent), [&](Object* child) { return moving.contains(child); });
+    for (const auto& [object, parent] : moves) {
+        if (!moving.contains(object)) continue;
+        childrenOf(parent).push_back(object);
+        object->parent_ = parent;
+        object->markStale();
+        object->refreshActivity();
+    }
 }
 
 Component& Scene::attach(Object& object, const ClassInfo& type) {

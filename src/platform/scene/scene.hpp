@@ -31,6 +31,11 @@ public:
     /// Every component of that class or a derived one, in scene order. Walks the whole scene.
     std::vector<Component*> all(std::string_view className) const;
 
+    /// Moves each object under its new parent as its last child, in the order given, keeping its local pose, in time
+    /// that grows with the objects moved and the children that they leave. The caller has seen that none goes under
+    /// itself, and that each is moved once.
+    void regroup(const std::vector<std::pair<Object*, Object*>>& moves);
+
     /// Between these two, new objects and components get no hooks; endLoad() runs them for all.
     /// beginLoad() first unloads everything but what is kept across loads.
     void beginLoad(std::string name);

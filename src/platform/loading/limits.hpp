@@ -1,6 +1,6 @@
-// Bounds what one load may make, how deep it may nest, and how long a name or text may be, so that a world that
-// multiplies itself, nests itself without end, or holds a text of any size, is refused instead of eating the memory or
-// the stack.
+// The limits of a load: what it may make, how deep it may nest, how deep its objects may hang and how long a name or
+// text may be, so that a world that multiplies itself, nests itself without end, or holds a text of any size, is
+// refused instead of eating the memory or the stack.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +23,13 @@ constexpr std::size_t textPerThing = 100;
 /// Of everything that a world can nest, counted together where one holds another: lists and maps, variables that need
 /// each other, `if` and `each`, prefabs and includes, children, and the parts of an expression.
 constexpr int deepestNesting = 200;
+
+/// Of the scene's tree as built, however an object comes under another: children, edits, `parent` and prefabs. A root
+/// is at depth 1. What walks the tree may walk it by recursion.
+constexpr int deepestObject = 100;
+
+[[noreturn]] void refuseNesting(Origin origin);
+[[noreturn]] void refuseObjectDepth(Origin origin);
 
 /// Counts levels of nesting for as long as it lives; refuses at that origin beyond `deepestNesting`.
 class Nesting {

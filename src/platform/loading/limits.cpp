@@ -1,5 +1,5 @@
-// Bounds what one load may make, and how long a name or text may be.
-#include "platform/loading/tally.hpp"
+// The limits of a load.
+#include "platform/loading/limits.hpp"
 
 #include <fmt/core.h>
 
@@ -13,13 +13,19 @@ namespace {
 thread_local Tally* current = nullptr;
 thread_local int nested = 0;
 
-[[noreturn]] void refuseDepth(Origin origin) {
+}  // namespace
+
+void refuseNesting(Origin origin) {
     throw BadValue(origin, fmt::format("this nests more than {} levels deep, counting lists, maps, variables, "
                                        "prefabs, includes and children within each other",
                                        deepestNesting));
 }
 
-}  // namespace
+void refuseObjectDepth(Origin origin) {
+    throw BadValue(origin, fmt::format("this puts an object more than {} levels deep in the scene's tree, counting "
+                                       "children, edits, parents and prefabs: hang it nearer the root",
+                                       deepestObject));
+}
 
 Tally::Tally() : outer_(current) {
     if (!outer_) current = this;
@@ -30,14 +36,14 @@ Tally::~Tally() {
 }
 
 Nesting::Nesting(Origin origin, int levels) : levels_(levels) {
-    if (nested + levels > deepestNesting) refuseDepth(origin);
+    if (nested + levels > deepestNesting) refuseNesting(origin);
     nested += levels;
 }
 
 Nesting::~Nesting() { nested -= levels_; }
 
 void limitDepth(const Value& value, Origin origin) {
-    if (value.depth() > deepestNesting) refuseDepth(origin);
+    if (value.depth() > deepestNesting) refuseNesting(origin);
 }
 
 void limitLength(std::string_view text, std::size_t longest, std::string_view what, Origin origin) {
