@@ -37,7 +37,17 @@ constexpr struct { double least, most; } loudEvents{6, 10};
 constexpr double smallLoudspeakerLoss = 6;
 /// How far above the room, in LU, the loudest 0.4 s of a cue at a puzzle stands, as each speaker's does.
 constexpr double cueAboveTheRoom = 6;
+/// How far, in dB, the highest sample after a touch may stand above its loudest 0.4 s through a phone's loudspeaker: a
+/// touch's cue spends its peak on what a phone plays, and not on a sharp click or a bass that the phone leaves out.
+constexpr double touchCrest = 14.5;
 constexpr int framesPerStep = sampleRate / 60;
+
+/// The highest sample, of any channel.
+float peakOf(const std::vector<float>& sound) {
+    float peak = 0;
+    for (const float sample : sound) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
 
 /// A moment as a player hears it through headphones, and through a phone's own loudspeaker.
 struct Heard {
@@ -98,9 +108,7 @@ protected:
             sound.insert(sound.end(), more.begin(), more.end());
         }
         // Raised as it is, the mix still never reaches full scale.
-        float peak = 0;
-        for (const float sample : sound) peak = std::max(peak, std::abs(sample));
-        EXPECT_LT(peak, 0.9F);
+        EXPECT_LT(peakOf(sound), 0.9F);
         return sound;
     }
 
@@ -312,6 +320,7 @@ TEST_F(Mix, TheSpeakersAreHeardOverTheRoomAtTheirConsole) {
 struct StandsOut {
     double full, small;
     double loudest;  ///< The loudest 0.4 s after it, in LUFS.
+    double crest;    ///< How far its highest sample stands above that 0.4 s through a phone's loudspeaker, in dB.
 };
 
 StandsOut standsOut(const std::string& moment, const std::vector<float>& before, const std::vector<float>& after) {
@@ -319,17 +328,20 @@ StandsOut standsOut(const std::string& moment, const std::vector<float>& before,
         return measureLoudness(heard(after), 2, sampleRate).momentary -
                measureLoudness(heard(before), 2, sampleRate).integrated;
     };
+    const std::vector<float> small = throughSmallLoudspeaker(after, 2, sampleRate);
     const StandsOut out{above([](const auto& sound) { return sound; }),
                         above([](const auto& sound) { return throughSmallLoudspeaker(sound, 2, sampleRate); }),
-                        measureLoudness(after, 2, sampleRate).momentary};
+                        measureLoudness(after, 2, sampleRate).momentary,
+                        20 * std::log10(peakOf(after)) - measureLoudness(small, 2, sampleRate).momentary};
     std::cout << moment << ": " << out.full << " LU above the seconds before it, " << out.small
-              << " through a phone's loudspeaker; loudest 0.4 s " << out.loudest << " LUFS\n";
+              << " through a phone's loudspeaker; loudest 0.4 s " << out.loudest << " LUFS, its peak " << out.crest
+              << " dB above that through a phone's loudspeaker\n";
     return out;
 }
 
-// From a fresh folder, by touch through the meadow's puzzle: each touch that moves something is heard over the
-// music, and none stands out more than a loud event may.
-TEST_F(Mix, TheMeadowsTouchesAreHeardOverTheMusic) {
+// From a fresh folder, by touch through the meadow's puzzle, and then in the cave: each touch that moves something is
+// heard over the music, and none stands out more than a loud event may, in its loudness or its peak.
+TEST_F(Mix, TheMeadowsAndTheCavesTouchesAreHeardOverTheMusic) {
     enter("Base");
     record(3);
     std::vector<std::pair<std::string, StandsOut>> heard;
@@ -341,6 +353,24 @@ TEST_F(Mix, TheMeadowsTouchesAreHeardOverTheMusic) {
         after.insert(after.end(), more.begin(), more.end());
         heard.emplace_back(moment, standsOut(moment, before, after));
     };
+    // The selected item's slot, and then a place that takes nothing: the ring round the slot flashes red.
+    const auto refused = [&](const std::string& moment, const Item& item) {
+        const int slot = cellOf(item);
+        ASSERT_GT(slot, 0) << item.id;
+        tap("Inventory" + std::to_string(slot) + "Button");
+        record(0.5);
+        touch(moment, [&] {
+            input().press(0, input().screenSize() * Vec2{0.5, 0.12});
+            std::vector<float> sound = step();
+            input().release(0);
+            const std::vector<float> more = step();
+            sound.insert(sound.end(), more.begin(), more.end());
+            const std::vector<float> later = record(0.2);
+            sound.insert(sound.end(), later.begin(), later.end());
+            EXPECT_TRUE(animator("inventoryPickedItemGlow" + std::to_string(slot)).isIn("Refused")) << moment;
+            return sound;
+        });
+    };
     const auto tapAndSettle = [&](const std::string& name) {
         return [&, name] {
             tap(name);
@@ -348,6 +378,18 @@ TEST_F(Mix, TheMeadowsTouchesAreHeardOverTheMusic) {
         };
     };
 
+    // Over the music, as a touch mostly is: not in the playlist's gap between two tracks, nor in a track's last bars
+    // as it dies away.
+    const AudioSource& music = named<AudioSource>("MusicBox");
+    const auto waitForTheMusic = [&] {
+        const auto overTheMusic = [&] {
+            return music.isPlaying() && music.time() > 2 && music.clip->length() - music.time() > 12;
+        };
+        for (int frame = 0; frame < 60 * 20 && !overTheMusic(); ++frame) step();
+        EXPECT_TRUE(overTheMusic());
+        record(1);
+    };
+    waitForTheMusic();
     go("T_ToTheWrongRock");
     touch("opening a lid", [&] { return drag("WrongRockDoor", {0, 260}); });
     record(1);
@@ -364,19 +406,7 @@ TEST_F(Mix, TheMeadowsTouchesAreHeardOverTheMusic) {
     touch("the engine refusing without the diamond", tapAndSettle("T_PressButtonDimondDoor2"));
     record(3);
     go("T_InspectDimondDoor2");
-    tap("Inventory1Button");
-    record(0.5);
-    touch("a place refusing the diamond", [&] {
-        input().press(0, input().screenSize() * Vec2{0.5, 0.12});
-        std::vector<float> sound = step();
-        input().release(0);
-        const std::vector<float> more = step();
-        sound.insert(sound.end(), more.begin(), more.end());
-        const std::vector<float> later = record(0.2);
-        sound.insert(sound.end(), later.begin(), later.end());
-        EXPECT_TRUE(animator("inventoryPickedItemGlow1").isIn("Refused"));
-        return sound;
-    });
+    refused("a place refusing the diamond", itemOf("blueDiemond"));
     touch("putting the diamond in", tapAndSettle("RP_DimondToRightRock"));
     back();
     tap("T_PressButtonDimondDoor2");
@@ -398,10 +428,7 @@ TEST_F(Mix, TheMeadowsTouchesAreHeardOverTheMusic) {
     go("T_ToThe1Door");
     go("T_ToTheCrossroad");
     go("T_ToTheCrossroadCenter");
-    // Over the music, not in the playlist's gap between two tracks.
-    const AudioSource& music = named<AudioSource>("MusicBox");
-    for (int frame = 0; frame < 60 * 10 && !music.isPlaying(); ++frame) step();
-    record(1);
+    waitForTheMusic();
     touch("opening a note", [&] {
         tap("Note_CrossroadCenterNote");
         std::vector<float> sound = record(0.5);
@@ -409,9 +436,25 @@ TEST_F(Mix, TheMeadowsTouchesAreHeardOverTheMusic) {
         return sound;
     });
 
+    // The cave, over its air, its drips and the music: a card taken from the cages' table, and refused elsewhere.
+    enter("Base", "MountainCaveSave");
+    record(3);
+    back();
+    go("T_MountainCaveFork");
+    go("T_MountainCaveCages");
+    waitForTheMusic();
+    const Item& card = itemOf("saveCardMountainCave");
+    touch("taking a card in the cave", [&] {
+        tap(card.object());
+        return settle();
+    });
+    record(1);
+    refused("a place in the cave refusing the card", card);
+
     for (const auto& [moment, above] : heard) {
         EXPECT_GE(above.small, cueAboveTheRoom) << moment;
         EXPECT_LE(above.loudest - mixTarget, loudEvents.most) << moment;
+        EXPECT_LE(above.crest, touchCrest) << moment;
     }
 }
 
