@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -15,7 +16,8 @@ struct Composed {
     char32_t whole, letter, mark;  ///< `mark` is 0 where the whole letter only stands for another.
 };
 
-// The European and Greek letters, by code point, and the signs of units that stand for them.
+// The letters up to U+1FFF that are another with a mark, or stand for another, by code point, and the signs of
+// units that stand for letters.
 constexpr Composed composedLetters[] = {
     {0x00C0, 0x0041, 0x0300}, {0x00C1, 0x0041, 0x0301}, {0x00C2, 0x0041, 0x0302}, {0x00C3, 0x0041, 0x0303},
     {0x00C4, 0x0041, 0x0308}, {0x00C5, 0x0041, 0x030A}, {0x00C7, 0x0043, 0x0327}, {0x00C8, 0x0045, 0x0300},
@@ -275,6 +277,11 @@ bool isMark(char32_t point) { return point >= 0x300 && point <= 0x36F; }
 }  // namespace
 
 Unlike composedUnlike(std::string_view written, std::string_view other) {
+    // Most names part at a plain first letter, which nothing composes differently.
+    const auto plain = [](std::string_view text) {
+        return !text.empty() && static_cast<unsigned char>(text[0]) < 0x80;
+    };
+    if (plain(written) && plain(other) && written[0] != other[0]) return {};
     if (written == other || !isUtf8(written) || !isUtf8(other) || apart(written) != apart(other)) return {};
     // Only the letters where the two part are shown, each with the marks that it carries.
     std::size_t before = 0;
