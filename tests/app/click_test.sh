@@ -76,7 +76,7 @@ if [ $# = 1 ]; then
     long=$(printf '9%.0s' {1..100000})
     refused "'${long:0:60}...' is not WIDTHxHEIGHT" "$program" --size "$long"
     refused "not expected: ${long:0:60}..." "$program" --size 540x960 "$long"
-    refused "--world: the name is longer than the system allows" "$program" --world "/${long:0:300}"
+    refused "--world: /${long:0:59}...: the name is longer than the system allows" "$program" --world "/${long:0:300}"
     # Closing the window unloads the driver, whose leaks can then no longer be told by its name.
     LSAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null \
         xvfb-run -a -s "-screen 0 ${width}x${height}x24 -fbdir $work -noreset" "$0" "$program" "$work"

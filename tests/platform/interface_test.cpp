@@ -233,7 +233,9 @@ TEST(Text, TakesOnlyAFontOfTheSystemThatCanBeRead) {
         {"../TTF/Whole.ttf", "not '../TTF/Whole.ttf'"},
         {"../../../../../../usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "not '../../"},
         {"..", "not '..'"},
-        {"Nowhere.ttf", "the font Nowhere.ttf is not installed"},
+        {"Nowhere.ttf", "the font 'Nowhere.ttf' is not installed"},
+        // Too long a name for any file, quoted in part.
+        {std::string(995, 'f') + ".ttf", "the font 'fffff"},
         {"Whole.ttf", ""},
         {"DejaVuSansMono.ttf", ""},
     };
@@ -244,6 +246,7 @@ TEST(Text, TakesOnlyAFontOfTheSystemThatCanBeRead) {
             EXPECT_EQ(refusal, "") << file;
         } else {
             EXPECT_THAT(refusal, AllOf(StartsWith("fonts/odd.yaml:1: "), HasSubstr(reason))) << file;
+            EXPECT_LT(refusal.size(), 200u);
         }
     }
     system ? setenv("XDG_DATA_DIRS", before.c_str(), 1) : unsetenv("XDG_DATA_DIRS");

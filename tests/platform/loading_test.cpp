@@ -390,6 +390,43 @@ TEST(Loading, RefusesMistakesAtTheirLine) {
     }
 }
 
+// Names that print alike but are spelled apart, "é" whole or as "e" and an accent, are told apart by their letters.
+TEST(Loading, TellsApartNamesThatDifferOnlyInHowTheirLettersAreComposed) {
+    const std::string whole = "caf\xC3\xA9", parted = "cafe\xCC\x81";
+    const std::string shortI = "\xD0\xB9",
+                      iAndBreve = "\xD0\xB8\xD0\xB8\xCC\x86";  // "й" whole, then "ий" as "и" and a breve
+    const std::string told =
+        "; there is one with U+00E9 where this has U+0065 U+0301, and the two differ only in how "
+        "their letters are composed";
+    const World::Files files = {{"prefabs/a.yaml", whole + ": {object: {name: P}}"},
+                                {"dyes/a.yaml", whole + ": {depth: 1}"},
+                                {"parts/" + whole + ".yaml", "- {name: Q}"}};
+    const struct {
+        std::string scene, refusal;
+    } cases[] = {
+        {"- {name: " + whole + "}\n- {Gadget: {target: " + parted + "}}", "there is no object '" + parted + "'" + told},
+        {"- {id: " + whole + "}\n- {edit: " + parted + "}", "to edit" + told},
+        {"- {name: " + whole + "}\n- {Gadget: {calls: " + parted + ".Grow}}",
+         "no object or singleton '" + parted + "'" + told},
+        {"- {use: " + parted + "}", "there is no prefab '" + parted + "'" + told},
+        {"- {Gadget: {dye: " + parted + "}}", "there is no Dye '" + parted + "'" + told},
+        {"- {include: parts/" + parted + ".yaml}", told},
+        // The other way about, and with the marks where the letters part.
+        {"- {name: " + parted + "}\n- {Gadget: {target: " + whole + "}}",
+         "there is one with U+0065 U+0301 where this has U+00E9"},
+        {"- {name: \xD0\xB8" + shortI + "}\n- {Gadget: {target: " + iAndBreve + "}}",
+         "there is one with U+0439 where this has U+0438 U+0306"},
+        // Names that differ in more, or that are plain, are only not there.
+        {"- {name: caf\xC3\xA8}\n- {Gadget: {target: " + parted + "}}", "there is no object 'cafe\xCC\x81'"},
+        {"- {name: " + whole + "}\n- {Gadget: {target: cafe}}", "there is no object 'cafe'"},
+    };
+    for (const auto& [scene, refusal] : cases) {
+        const std::string refused = World::refusal(scene, files);
+        EXPECT_THAT(refused, HasSubstr(refusal)) << scene;
+        EXPECT_EQ(refused.find("U+") != std::string::npos, refusal.find("U+") != std::string::npos) << refused;
+    }
+}
+
 // Each limit, met and then just passed: a count of a million, lengths of a thousand and a hundred thousand bytes.
 TEST(Loading, TakesWhatMeetsALimitAndRefusesWhatPassesIt) {
     const std::string thousandValues = "[&t [" + repeated("0, ", 998) + "0]";

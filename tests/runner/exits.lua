@@ -38,9 +38,9 @@ for _, case in ipairs {
   { "--taps-only", ("print(pcall(require, %q))"):format(compiled:match "[^/]*$"), true, "^false\t.*binary chunk" },
   { '--data ""', "launch()", false, "an empty name is no folder" },
   -- Refused at the start, not at the first use, with any name quoted in part.
-  { "--shots /dev/null", "", false, "%-%-shots: that is no folder" },
-  { "--world /" .. ("w"):rep(300), "", false, "%-%-world: the name is longer than the system allows" },
-  { ("s"):rep(100000), "", false, "script: the name is longer than the system allows" },
+  { "--shots /dev/null", "", false, "%-%-shots: /dev/null: that is no folder" },
+  { "--world /" .. ("w"):rep(300), "", false, "%-%-world: /w+%.%.%.: the name is longer than the system allows" },
+  { ("s"):rep(100000), "", false, "script: s+%.%.%.: the name is longer than the system allows" },
   { "--seed " .. ("9"):rep(100000), "", false, 'not "9+%.%.%."' },
   { "--seed -1", "", false, 'a seed is a whole number from 0 to 18446744073709551615, not "%-1"' },
   { "--seed 99999999999999999999999", "", false, 'not "99999999999999999999999"' },

@@ -36,7 +36,8 @@ void describeOptions(CLI::App& app, PlaytestOptions& options) {
     const auto folderOrNothing = [](std::string& folder) -> std::string {
         std::error_code error;
         const auto status = std::filesystem::status(folder, error);
-        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return "that is no folder";
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+            return excerpt(folder) + ": that is no folder";
         return "";
     };
     app.add_option("--shots", options.shotsFolder, "Writes a picture here at each first arrival at a viewpoint")

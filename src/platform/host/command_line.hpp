@@ -10,14 +10,16 @@
 namespace quendral {
 
 /// Refuses an empty name, as from an unset variable, rather than take it for the default, and one that the system
-/// would refuse at its first use, such as one too long.
+/// would refuse at its first use, such as one too long, which is named in part.
 inline CLI::Validator usableName(std::string kind) {
     return CLI::Validator(
         [kind](std::string& name) -> std::string {
             if (name.empty()) return "an empty name is no " + kind;
             std::error_code error;
             [[maybe_unused]] const auto status = std::filesystem::status(name, error);
-            if (error == std::errc::filename_too_long) return "the name is longer than the system allows; name another";
+            if (error == std::errc::filename_too_long) {
+                return excerpt(name) + ": the name is longer than the system allows; name another";
+            }
             return "";
         },
         "");

@@ -122,7 +122,7 @@ Typeface& Typeface::named(const std::string& file) {
                                  "'");
     }
     const std::string path = findFile(file);
-    if (path.empty()) throw std::runtime_error("the font " + file + " is not installed");
+    if (path.empty()) throw std::runtime_error("the font '" + excerpt(file) + "' is not installed");
     return opened.emplace(file, Typeface(path)).first->second;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/loading/arithmetic.hpp"
 #include "platform/loading/blame.hpp"
 #include "platform/loading/limits.hpp"
+#include "platform/loading/name_index.hpp"
 #include "platform/loading/substitution.hpp"
 #include "platform/loading/world_files.hpp"
 #include "platform/scene/classes.hpp"
@@ -37,7 +38,10 @@ const WorldFiles::Definitions& definitionsOf(const ClassInfo& type) {
 }
 
 [[noreturn]] void refuseUnknown(std::string_view className, const Value& name) {
-    name.refuse("there is no " + std::string(className) + " '" + excerpt(spelling(name)) + "'");
+    const std::string written = spelling(name);
+    const ClassInfo* type = assetClass(className);
+    name.refuse("there is no " + std::string(className) + " '" + excerpt(written) + "'" +
+                (type ? alikeAmong(written, definitionsOf(*type)) : ""));
 }
 
 Value workedOut(const Value& definition) {

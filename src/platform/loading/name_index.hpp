@@ -1,15 +1,33 @@
 // Follows references through a tree: a scene's objects, or its plan.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/loading/arithmetic.hpp"
+#include "platform/scene/letters.hpp"
 
 namespace quendral {
+
+/// Said after "there is no ... 'name'" when one of the known names prints alike: it differs only in how its letters
+/// are composed, and is told apart by its code points. Empty when none does.
+template <class Names> std::string alikeAmong(std::string_view name, const Names& known) {
+    if (std::all_of(name.begin(), name.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        return {};
+    }
+    for (const auto& entry : known) {
+        if (const auto [here, there] = composedUnlike(name, entry.first); !here.empty()) {
+            return "; there is one with " + there + " where this has " + here +
+                   ", and the two differ only in how their letters are composed";
+        }
+    }
+    return {};
+}
 
 /// A Node has `name`, `parent()` and `children()`; a Handle points at one and tests false once that is gone.
 template <class Node, class Handle = Node*> class NameIndex {
@@ -18,6 +36,12 @@ public:
         if (!name.empty()) names_[name].emplace_back(&node);
     }
     void addId(const std::string& id, Node& node) { ids_.emplace(id, &node); }
+
+    /// For a name that was not found, see `alikeAmong`.
+    std::string alike(std::string_view name) const {
+        const std::string byId = alikeAmong(name, ids_);
+        return byId.empty() ? alikeAmong(name, names_) : byId;
+    }
 
     /// Null when there is none; refuses an ambiguous one. Without `from` no object is nearer than another.
     Node* find(const Value& reference, Node* from) const {

@@ -46,7 +46,8 @@ const Operation& aim(Call& call, const Value& target, const Scope& scope) {
     }
     Object* object = findObject(target, scope.from);
     if (!object && !(type && type->singleton)) {
-        target.refuse("there is no object or singleton '" + excerpt(target.text()) + "'");
+        target.refuse("there is no object or singleton '" + excerpt(target.text()) + "'" +
+                      objectNames().alike(target.text()));
     }
     if (object) {
         call.target = object;
@@ -73,7 +74,10 @@ Object* findObject(const Value& reference, Object* from) {
 
 Object& requireObject(const Value& reference, Object* from) {
     Object* object = findObject(reference, from);
-    if (!object) reference.refuse("there is no object '" + excerpt(spelling(reference)) + "'");
+    if (!object) {
+        const std::string name = spelling(reference);
+        reference.refuse("there is no object '" + excerpt(name) + "'" + objectNames().alike(name));
+    }
     return *object;
 }
 

@@ -132,7 +132,8 @@ private:
             const std::string& name = use.at("use").text();
             const auto& prefabs = files_.definitions("prefabs");
             const auto found = prefabs.find(name);
-            if (found == prefabs.end()) use.refuse("there is no prefab '" + excerpt(name) + "'");
+            if (found == prefabs.end())
+                use.refuse("there is no prefab '" + excerpt(name) + "'" + alikeAmong(name, prefabs));
             site = enter("the prefab '" + excerpt(name) + "' used", use, outer);
             return found->second;
         });
@@ -179,7 +180,10 @@ private:
         blaming(edit.entry.origin(), edit.site.get(), [&] {
             const Value& reference = edit.entry.at("edit");
             target = index_.find(reference, edit.writtenIn);
-            if (!target) reference.refuse("there is no object '" + excerpt(spelling(reference)) + "' to edit");
+            if (!target) {
+                const std::string name = spelling(reference);
+                reference.refuse("there is no object '" + excerpt(name) + "' to edit" + index_.alike(name));
+            }
             target->entry = mergedEntry(target->entry, without(edit.entry, "edit").map());
             // Each edit makes the entry anew, with all the ids written so far.
             countEntry(target->entry.withOrigin(edit.entry.origin()));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/loading/name_index.hpp"
 #include "platform/loading/scene_plan.hpp"
 #include "platform/loading/yaml.hpp"
 #include "platform/scene/engine.hpp"
@@ -76,7 +77,9 @@ const Value& WorldFiles::file(const Value& path) {
     const std::string& name = path.text();
     if (const auto found = parsed_.find(name); found != parsed_.end()) return found->second;
     const auto text = texts_.find(name);
-    if (text == texts_.end()) path.refuse("there is no file '" + excerpt(name) + "' in " + folder_);
+    if (text == texts_.end()) {
+        path.refuse("there is no file '" + excerpt(name) + "' in " + folder_ + alikeAmong(name, texts_));
+    }
     return parsed_.emplace(name, parseYaml(text->second, name)).first->second;
 }
 

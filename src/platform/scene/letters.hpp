@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quendral {
@@ -21,5 +22,13 @@ struct Letter {
 Letter letterAt(std::string_view text, std::size_t at = 0);
 
 bool isUtf8(std::string_view text);
+
+/// Names that differ only in how their letters are composed, "é" as one letter or as "e" and a mark, print alike.
+/// For two such, the code points of each where they part, "U+0065 U+0301" and "U+00E9". Both are empty for names
+/// that are the same, or that differ in more than that.
+struct Unlike {
+    std::string here, there;
+};
+Unlike composedUnlike(std::string_view written, std::string_view other);
 
 }  // namespace quendral
