@@ -11,6 +11,7 @@
 #include "controller/rotate_cam.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/camera.hpp"
+#include "platform/scene/classes.hpp"
 #include "platform/ui/input.hpp"
 
 namespace quendral {
@@ -155,17 +156,20 @@ std::optional<const TapWalk*> firstStepToward(const Names& viewpoints) {
 /// A tap on a receptacle that takes the selected item only from nearer leads the player there, walk after walk, and
 /// then offers the item to it as a tap there would.
 struct Lead {
-    std::string scene;
     std::string item;
     std::string receptacle;
     Names at;
     int framesAtRest = 0;
 };
 
-std::optional<Lead>& lead() {
-    static std::optional<Lead> ongoing;
-    return ongoing;
-}
+/// A lead belongs to the rig of its scene, so that leaving the scene mid-way, as for the menu, ends it.
+struct Leading : Extension {
+    std::optional<Lead> ongoing;
+};
+
+std::optional<Lead>& lead() { return room<Leading>().ongoing; }
+
+EXTEND(RotateCam) { type.extension<Leading>(); }
 
 /// The distance along the ray to the nearest collider of that name, also one that is off for the moment, as the
 /// sockets are that a close view switches on.
@@ -213,7 +217,7 @@ void offer(const Tap& tap, int selected) {
 bool startLead(const Item& item, const Receptacle& receptacle) {
     const std::optional<const TapWalk*> step = firstStepToward(receptacle.at);
     if (!step) return false;
-    lead() = Lead{scene().name(), std::string(item.id), std::string(receptacle.tap), receptacle.at};
+    lead() = Lead{std::string(item.id), std::string(receptacle.tap), receptacle.at};
     if (const TapWalk* row = *step) {
         answer(*row, Tap{std::string(row->tap), thing(row->tap)});
     } else {
@@ -256,7 +260,7 @@ void followLead(RotateCam& player) {
     std::optional<Lead>& ongoing = lead();
     if (!ongoing || player.onTheWay || player.pressedOnTheWay || itemIsFlying()) return;
     const Item* item = selectedItem();
-    if (ongoing->scene != scene().name() || !item || item->id != ongoing->item) return ongoing.reset();
+    if (!item || item->id != ongoing->item) return ongoing.reset();
     if (!worldTakesTaps(player) || player.blockUI) return;
     if (!ongoing->at.has(player.lastCollider)) {
         const Receptacle toward{ongoing->receptacle, ongoing->at};
