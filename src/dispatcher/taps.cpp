@@ -183,8 +183,16 @@ std::optional<double> reachAlong(const Ray& ray, std::string_view name) {
     return nearest;
 }
 
+/// Whether the finger is on a marker that walks to one of the viewpoints, as one drawn over the receptacle there may.
+bool onMarkerTo(const std::optional<RayHit>& hit, const Names& viewpoints) {
+    if (!hit) return false;
+    return std::ranges::any_of(walksHere(), [&](const TapWalk* row) {
+        return row->tap == hit->object->name && wouldAnswer(*row) && viewpoints.has(destinationOf(*row));
+    });
+}
+
 /// The receptacle under the finger that would take the item, but not from here, where nothing stands more than a
-/// unit in front of it; null where the finger is on one that takes the item from here.
+/// unit in front of it but a marker to its viewpoint; null where the finger is on one that takes the item from here.
 std::optional<Receptacle> receptacleAfar(const Item& item, const Ray& ray, const std::optional<RayHit>& hit) {
     std::optional<Receptacle> found;
     double nearest = 0;
@@ -193,7 +201,8 @@ std::optional<Receptacle> receptacleAfar(const Item& item, const Ray& ray, const
         if (here && hit && hit->object->name == receptacle.tap) return std::nullopt;
         if (here || (found && found->tap == receptacle.tap)) continue;
         const std::optional<double> distance = reachAlong(ray, receptacle.tap);
-        if (!distance || (hit && hit->distance < *distance - 1) || (found && nearest <= *distance)) continue;
+        if (!distance || (found && nearest <= *distance)) continue;
+        if (hit && hit->distance < *distance - 1 && !onMarkerTo(hit, receptacle.at)) continue;
         found = receptacle;
         nearest = *distance;
     }

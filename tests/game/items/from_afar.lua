@@ -47,6 +47,9 @@ local cases = {
   -- The generators start with crystals in them: one taken out can be set back.
   { save = "AfterBridgeSave", keys = { greenPowerFree = true }, go = { "back", "back" }, item = "redAfterBridge",
     shows = "RP_AfterBridgeCrystalToGreenPowerMount", at = "T_GreenPower" },
+  -- The yellow one's marker is drawn over its socket.
+  { save = "AfterBridgeSave", keys = { yellowPowerFree = true }, go = { "back" }, item = "greenAfterBridge",
+    shows = "RP_AfterBridgeCrystalToYellowPowerMount", at = "T_YellowPower" },
   { save = "AfterBridgeSave", keys = { redPowerFree = true }, go = { "back", "back", "T_AfterBridge2" },
     item = "yellowAfterBridge", shows = "RP_AfterBridgeCrystalToRedPowerMount", at = "T_RedPower" },
   -- After the bridge the crystal holders can be touched only from their own view.
