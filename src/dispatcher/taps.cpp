@@ -11,6 +11,7 @@
 #include "controller/rotate_cam.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/camera.hpp"
+#include "platform/scene/classes.hpp"
 #include "platform/ui/input.hpp"
 
 namespace quendral {
@@ -155,17 +156,20 @@ std::optional<const TapWalk*> firstStepToward(const Names& viewpoints) {
 /// A tap on a receptacle that takes the selected item only from nearer leads the player there, walk after walk, and
 /// then offers the item to it as a tap there would.
 struct Lead {
-    std::string scene;
     std::string item;
     std::string receptacle;
     Names at;
     int framesAtRest = 0;
 };
 
-std::optional<Lead>& lead() {
-    static std::optional<Lead> ongoing;
-    return ongoing;
-}
+/// A lead belongs to the rig of its scene, so that leaving the scene mid-way, as for the menu, ends it.
+struct Leading : Extension {
+    std::optional<Lead> ongoing;
+};
+
+std::optional<Lead>& lead() { return room<Leading>().ongoing; }
+
+EXTEND(RotateCam) { type.extension<Leading>(); }
 
 /// The distance along the ray to the nearest collider of that name, also one that is off for the moment, as the
 /// sockets are that a close view switches on.
@@ -179,8 +183,16 @@ std::optional<double> reachAlong(const Ray& ray, std::string_view name) {
     return nearest;
 }
 
+/// Whether the finger is on a marker that walks to one of the viewpoints, as one drawn over the receptacle there may.
+bool onMarkerTo(const std::optional<RayHit>& hit, const Names& viewpoints) {
+    if (!hit) return false;
+    return std::ranges::any_of(walksHere(), [&](const TapWalk* row) {
+        return row->tap == hit->object->name && wouldAnswer(*row) && viewpoints.has(destinationOf(*row));
+    });
+}
+
 /// The receptacle under the finger that would take the item, but not from here, where nothing stands more than a
-/// unit in front of it; null where the finger is on one that takes the item from here.
+/// unit in front of it but a marker to its viewpoint; null where the finger is on one that takes the item from here.
 std::optional<Receptacle> receptacleAfar(const Item& item, const Ray& ray, const std::optional<RayHit>& hit) {
     std::optional<Receptacle> found;
     double nearest = 0;
@@ -189,7 +201,8 @@ std::optional<Receptacle> receptacleAfar(const Item& item, const Ray& ray, const
         if (here && hit && hit->object->name == receptacle.tap) return std::nullopt;
         if (here || (found && found->tap == receptacle.tap)) continue;
         const std::optional<double> distance = reachAlong(ray, receptacle.tap);
-        if (!distance || (hit && hit->distance < *distance - 1) || (found && nearest <= *distance)) continue;
+        if (!distance || (found && nearest <= *distance)) continue;
+        if (hit && hit->distance < *distance - 1 && !onMarkerTo(hit, receptacle.at)) continue;
         found = receptacle;
         nearest = *distance;
     }
@@ -213,7 +226,7 @@ void offer(const Tap& tap, int selected) {
 bool startLead(const Item& item, const Receptacle& receptacle) {
     const std::optional<const TapWalk*> step = firstStepToward(receptacle.at);
     if (!step) return false;
-    lead() = Lead{scene().name(), std::string(item.id), std::string(receptacle.tap), receptacle.at};
+    lead() = Lead{std::string(item.id), std::string(receptacle.tap), receptacle.at};
     if (const TapWalk* row = *step) {
         answer(*row, Tap{std::string(row->tap), thing(row->tap)});
     } else {
@@ -256,7 +269,7 @@ void followLead(RotateCam& player) {
     std::optional<Lead>& ongoing = lead();
     if (!ongoing || player.onTheWay || player.pressedOnTheWay || itemIsFlying()) return;
     const Item* item = selectedItem();
-    if (ongoing->scene != scene().name() || !item || item->id != ongoing->item) return ongoing.reset();
+    if (!item || item->id != ongoing->item) return ongoing.reset();
     if (!worldTakesTaps(player) || player.blockUI) return;
     if (!ongoing->at.has(player.lastCollider)) {
         const Receptacle toward{ongoing->receptacle, ongoing->at};

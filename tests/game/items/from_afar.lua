@@ -1,7 +1,9 @@
 -- A tap on a receptacle, with its item selected, from the farthest view from which it can be touched, leads there by
--- the walks and sets the item in. Each row begins at a save, walks `go` (markers, or "back"), and taps `tap`, or
--- where the collider is off until the close view or too small there, touches where `shows` is drawn.
+-- the walks and sets the item in. Each row begins at a save (in `scene` where the menu would load another), walks
+-- `go` (markers, or "back"), and taps `tap`, or where the collider is off until the close view or too small there,
+-- touches where `shows` is drawn.
 local items = require "playthrough.support.items"
+local notes = require "playthrough.support.notes"
 local resume = require "game.support.resume"
 local walking = require "playthrough.support.walking"
 
@@ -29,14 +31,27 @@ local open_lids = { RightRockDoorOpened = true, WrongRockDoorOpened = true, blue
 -- The door controllers can be touched only from their own view.
 local cave_controllers = { "back", "T_MountainCaveFork", "T_MountainCaveSecondPart", "T_MountainCaveThirdPart",
   "T_MountainCaveFourthPart", "T_MountainCaveController" }
+-- The last engine, carried from the start of the escape, shows in its lift from the last fork on.
+local escape = { "T_EndingPlatform", "T_EndingMountainCave", "T_EndingMountainCave2", "T_EndingMountainCave3" }
+for leg = 4, 12 do escape[#escape + 1] = "T_Ending" .. leg end
 local pickaxes = { "back", "T_MountainCaveFork", "T_MountainCaveSecondPart", "T_MountainCaveSecondPartRight" }
 local cases = {
   { save = "StartSave", keys = open_lids, item = "blueDiemond", shows = "RightRockSocket", at = "T_InspectDimondDoor2" },
   { save = "StartSave", keys = open_lids, item = "blueDiemond", shows = "WrongRockSocket", at = "T_InspectDimondDoor" },
   { save = "CrossroadSave", go = { "back" }, item = "activator", shows = "RP_ActivatorToBridgeUpMount",
     at = "T_ToThePlatformActivator" },
+  { save = "CrossroadSave", go = { "back" }, item = "activator", shows = "RP_ActivatorToBridgeDownMount",
+    at = "T_ToThePlatformActivator" },
   { save = "CrossroadSave", go = { "back" }, item = "saveCardTemple", shows = "RP_SaveCardToCrossroadSaverMount",
     at = "T_ToTheCrossroadCenter" },
+  -- The generators start with crystals in them: one taken out can be set back.
+  { save = "AfterBridgeSave", keys = { greenPowerFree = true }, go = { "back", "back" }, item = "redAfterBridge",
+    shows = "RP_AfterBridgeCrystalToGreenPowerMount", at = "T_GreenPower" },
+  -- The yellow one's marker is drawn over its socket.
+  { save = "AfterBridgeSave", keys = { yellowPowerFree = true }, go = { "back" }, item = "greenAfterBridge",
+    shows = "RP_AfterBridgeCrystalToYellowPowerMount", at = "T_YellowPower" },
+  { save = "AfterBridgeSave", keys = { redPowerFree = true }, go = { "back", "back", "T_AfterBridge2" },
+    item = "yellowAfterBridge", shows = "RP_AfterBridgeCrystalToRedPowerMount", at = "T_RedPower" },
   -- After the bridge the crystal holders can be touched only from their own view.
   { save = "AfterBridgeSave", go = { "back", "back", "T_AfterBridge2", "T_Crystals" }, item = "purpleAfterBridge",
     tap = "RP_AfterBridgeCrystalToCrystals1", at = "T_Crystals" },
@@ -47,6 +62,9 @@ local cases = {
   { save = "DungeonDescentSave", go = { "back", "T_DungeonDescentElevatorEnter" }, item = "electroBallMusic",
     tap = "RP_ElevatorElectroBallOne", at = "T_DungeonElevator" },
   { save = "NurserySave", go = { "back", "back" }, item = "firstStair", tap = "RP_NurseryStairs", at = "T_NurseryStairs" },
+  -- Only the empty socket's well is drawn big enough to touch from the fork.
+  { save = "NurserySave", go = { "back" }, item = "nurseryArrow", shows = "nurseryArrowSocketAnim",
+    at = "T_NurseryTreeController" },
   { save = "ControlRoomSave", item = "saveCardControlRoom", tap = "RP_SaveCardToControlRoomSaver",
     at = "T_ControlRoomSave" },
   { save = "ThreePortalsSave", item = "saveCardThreePortals", tap = "RP_SaveCardToThreePortalsSaver",
@@ -69,10 +87,14 @@ local cases = {
     item = "activator", tap = "RP_ActivatorToLeftEndEngineActivator", at = "T_LeftEndGenerator" },
   { save = "EndGameSave", keys = { EndRoomDoorOpened = true }, go = { "back", "T_RightEndGenerator" },
     item = "activator", tap = "RP_ActivatorToRightEndEngineActivator", at = "T_RightEndGenerator" },
+  { save = "EndGameSave", keys = { EndRoomDoorOpened = true }, go = { "back" }, item = "redDiamond",
+    tap = "RP_DiamondToDIAMONDMACHINE", at = "T_DIAMONDMACHINE" },
   { save = "StoryTunnelCaveSave", item = "saveCardTemple", tap = "RP_SaveCardToStoryTunnelSaver",
     at = "T_StoryTunnelSave" },
   { save = "StoryTunnelCaveSave", go = { "back", "back", "back", "back", "back" }, item = "redDiamond",
     tap = "RP_DiamondToStoryTunnelDoor", at = "T_StoryTunnelDoor" },
+  { save = "Explosion", scene = "EndScene", go = escape, item = "lastEngine", shows = "RP_EngineToLastElevatorMount",
+    at = "T_LastElevator" },
 }
 
 local failures = {}
@@ -81,7 +103,7 @@ for _, case in ipairs(cases) do
   local ok, reason = pcall(function()
     local keys = { case.item }
     for key, value in pairs(case.keys or {}) do keys[key] = value end
-    resume(case.save, keys)
+    resume(case.save, keys, case.scene)
     walk(case.go)
     local from = get("RotateCam.lastCollider")
     choose(case.item)
@@ -104,3 +126,16 @@ touch_where_seen("RightRockSocket")
 settle()
 walking.expect_at("T_ToTheRightRock")
 assert(items.holds("blueDiemond") and get("RotateCam.selectedCell") == 1)
+
+-- A lead cut short by leaving for the menu ends with its scene.
+resume("NurserySave", { "nurseryArrow" })
+back()
+settle()
+choose("nurseryArrow")
+wait(0.1)
+touch_where_seen("nurseryArrowSocketAnim")
+assert(get("RotateCam.onTheWay"), "no lead began")
+notes.open_pause()
+tap("ExitButton")
+wait_until(function() return scene() == "Main Menu" end, 5)
+settle()

@@ -87,7 +87,7 @@ function cases.the_diamond_passes_no_shut_lid()
 end
 
 -- From a rock's own view a touch on what its open socket shows, the diamond or the empty hole, leads to the close
--- view, also with the diamond selected; there the same touch sets it.
+-- view; a diamond selected is set in there.
 function cases.a_touch_on_the_open_socket_leads_to_the_close_view()
   resume("StartSave")
   local function touch_middle_of(name)
@@ -105,8 +105,9 @@ function cases.a_touch_on_the_open_socket_leads_to_the_close_view()
     if rock == "RightRock" then choose("blueDiemond") end
     touch_middle_of(shown)
     walking.expect_at(close_view[rock])
-    touch_middle_of(shown)
+    -- The diamond in hand is set in on arrival; the one in the wrong rock takes a touch there.
     if rock == "WrongRock" then
+      touch_middle_of(shown)
       assert(items.holds("blueDiemond"), "the diamond was not taken")
       back_to("NoCollider")
     else
