@@ -8,6 +8,8 @@ room.warning_buttons = { red = "RedWarningButton", yellow = "YellowWarningButton
 
 -- What the console's own buttons sound like, by band: no speaker is heard there.
 local console_sounds = {}
+-- How loud a press of the console sounds; a speaker's cue is louder, and a sound far below it is the room's.
+local press_level
 -- The number of the speaker heard last, once it has been heard.
 local sounding
 
@@ -17,19 +19,24 @@ function room.press(button)
   tap(button)
   for _ = 1, 2 do
     for _, sound in ipairs(heard()) do
-      if sound.new then console_sounds[sound.band] = true end
+      if sound.new then
+        console_sounds[sound.band] = true
+        press_level = math.max(press_level or sound.level, sound.level)
+      end
     end
     wait(0.25)
   end
 end
 
 -- The number of the speaker that stands on the side from which the loudest sound comes that begins within two
--- seconds and is not in a band of the console's; nil if there is none.
+-- seconds and is not in a band of the console's; nil if there is none. A faint sound of the room that shows again
+-- once the console falls quiet is no cue.
 local function next_speaker()
   local sound
   local function begun()
     for _, each in ipairs(heard()) do
-      if each.new and not console_sounds[each.band] then
+      local loud = not press_level or each.level > press_level - 10
+      if each.new and loud and not console_sounds[each.band] then
         sound = each
         return true
       end
