@@ -85,12 +85,17 @@ void dismissRating() {
 
 }  // namespace
 
+/// The camera button, which does nothing under an overlay, steps aside until the screen is given back: in its corner
+/// it would cover the menu's panel.
 void showOverlayToggles() {
+    bool held = false;
     for (const Overlay* overlay : {&hintOverlay, &pauseOverlay}) {
         Animator& toggle = animator(overlay->toggle);
         toggle.setBool("open", overlayOpen() && overlay->ownsScreen());
         toggle.setBool("waits", !rig().screenIsFree && !overlay->ownsScreen());
+        held = held || overlay->ownsScreen();
     }
+    thing("CameraButtonPlace").setActive(!held);
 }
 
 LerpItemsTransforms& hintMover() { return named<LerpItemsTransforms>(hintOverlay.mover); }

@@ -26,12 +26,24 @@ bool lessonGivesWay() {
 
 void endLessons() {
     store().setBool("FTHints", false);
-    for (const char* sign : {"firstHint", "secondHint", "thirdHint"}) animator(sign).setBool("start", false);
+    for (const char* sign : {"firstHint", "secondHint", "secondHint2", "thirdHint"})
+        animator(sign).setBool("start", false);
 }
 
 /// The quick solution is offered only from the start, where all of the puzzle is in view.
 void holdQuickSolution() { rig().quickSolutionCanBeUsed = false; }
 void offerQuickSolution() { rig().quickSolutionCanBeUsed = true; }
+
+/// Both engines' lids lift alike, so the lid's lesson shows once, at the first engine met with its lid shut.
+void teachLid(bool rightRock) {
+    holdQuickSolution();
+    if (!teaching()) return;
+    animator("firstHint").setBool("start", false);
+    const RockDoor& here = rightRock ? rightRockDoor() : wrongRockDoor();
+    const RockDoor& other = rightRock ? wrongRockDoor() : rightRockDoor();
+    const bool taught = other.isOpened || animator(rightRock ? "secondHint" : "secondHint2").getBool("start");
+    if (!here.isOpened && !taught) animator(rightRock ? "secondHint2" : "secondHint").setBool("start", true);
+}
 
 void showStartMarkers(bool shown) { RotateCam::ObjectsOffOrOn(thing("CommonTriggers"), "TT_StartDoorTriggers", shown); }
 
@@ -58,18 +70,12 @@ std::vector<TapWalk> walks() {
          .from = start,
          .when = mayLeaveStart,
          .walk = {.previous = "NoCollider", .look = "WatPoint_ToTheRightRock", .events = "Event_toTheRightRock"},
-         .first = holdQuickSolution},
+         .first = [] { teachLid(true); }},
         {.tap = "T_ToTheWrongRock",
          .from = start,
          .when = mayLeaveStart,
          .walk = {.previous = "NoCollider", .events = "toTheWrongRock"},
-         .first =
-             [] {
-                 holdQuickSolution();
-                 if (!teaching()) return;
-                 animator("firstHint").setBool("start", false);
-                 if (!wrongRockDoor().isOpened) animator("secondHint").setBool("start", true);
-             }},
+         .first = [] { teachLid(false); }},
         {.tap = "T_ToThe1Door",
          .from = start,
          .when = mayLeaveStart,

@@ -25,7 +25,7 @@ void RockDoor::showOpen() {
 void RockDoor::recordOpen() {
     if (!isOpened) rig().PlaySomeSound("lidOpen");
     if (std::exchange(FT, false)) show(rightRock ? "T_InspectDimondDoor2" : "T_InspectDimondDoor");
-    if (!rightRock) animator("secondHint").setBool("start", false);
+    animator(rightRock ? "secondHint2" : "secondHint").setBool("start", false);
     isOpened = progress().saveStartOrCrossroadObjects = true;
     (rightRock ? progress().rightrockDoorOpened : progress().wrongRockDoorOpened) = true;
 }

@@ -235,7 +235,7 @@ end
 function cases.the_lessons_come_in_turn()
   local function expect(lesson, where)
     wait(0.1)
-    for _, sign in ipairs { "firstHint", "secondHint", "thirdHint" } do
+    for _, sign in ipairs { "firstHint", "secondHint", "secondHint2", "thirdHint" } do
       local shown = get(sign .. ".Sign.active")
       assert(shown == (sign == lesson), ("%s %s %s"):format(sign, shown and "shows" or "is away", where or ""))
     end
@@ -260,11 +260,26 @@ function cases.the_lessons_come_in_turn()
   end
   go("T_ToTheWrongRock")
   expect("secondHint", "at the wrong rock")
+  back_to("NoCollider")
+  go("T_ToTheRightRock")
+  expect("secondHint", "alone, since the lid was taught at the wrong rock")
+  back_to("NoCollider")
+  go("T_ToTheWrongRock")
   lift_lid("WrongRock", 110)
   go(close_view.WrongRock)
   expect("thirdHint", "in the wrong rock")
   items.take("Dimond(WrongRock)")
   expect(nil, "once the diamond is taken")
+
+  -- Whichever engine is met first with its lid shut teaches the lid, and once.
+  resume("StartSave", { FTHints = true })
+  go("T_ToTheRightRock")
+  expect("secondHint2", "at the right rock, met first")
+  lift_lid("RightRock", 110)
+  expect(nil, "once the right rock's lid is up")
+  back_to("NoCollider")
+  go("T_ToTheWrongRock")
+  expect(nil, "at the wrong rock, once a lid has been lifted")
 
   resume("StartSave", { FTHints = true, Door1Opened = true })
   go("T_ToThe1Door", "T_ToTheCrossroad")

@@ -18,14 +18,17 @@ walking.back_to("T_ToTheCrossroad")
 walking.go("T_ToTheTemple", "T_InTheTemple", "T_ToTheTempleTable2")
 assert(get("PhotoCameraButton.active") and not get("TA_CameraPickUp.active") and not get("adventureCamera_real.active"))
 
--- While it is raised the world takes no taps and there is no way back, also after a look at the pause menu.
+-- While it is raised the world takes no taps and there is no way back, also after a look at the pause menu, under
+-- which its button steps aside, to come back only once the menu has gone.
 photo.press_camera_button()
 tap("PauseButton")
 wait(1)
-photo.press_camera_button()
-assert(get("CameraButton.advCamUsed"), "the button answered under an overlay")
+assert(not get("CameraButtonPlace.active") and get("CameraButton.advCamUsed"), "the camera button covers the menu")
 tap("PauseButton")
+wait(0.1)
+assert(not get("CameraButtonPlace.active"), "the camera button came back over the closing menu")
 wait_until(function() return get("RotateCam.screenIsFree") end, 10)
+assert(get("CameraButtonPlace.active") and get("PhotoCameraButton.active"))
 assert(not get("backON.active"))
 set("T_PictureMode.active", false)
 tap("Note_TempleNote")
