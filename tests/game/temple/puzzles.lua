@@ -91,8 +91,21 @@ for _, cubes in ipairs { { 278, 276, 275, 278, 279 }, { 278, 278, 276, 275, 278,
   assert(get("TempleLaserMaze.progress") == 0 and not get("TempleLaserMaze.completed"))
 end
 assert(not get("LaserRay.shouldActivateSensor"))
+-- The window over the keys shows the row as it is pressed, holds a refused row in red, then empties; once launched
+-- it shows the sequence in green.
+local function window() return get("TempleLaserCode.Animator.state"), get("TempleLaserCodeText.Text.text") end
+temple.enter_laser_code { 278, 276 }
+assert(select(2, window()) == "◆  ■  ?  ?  ?", select(2, window()))
+tap("Cube.279")
+wait(0.3)
+local state, shown = window()
+assert(state == "Refused" and shown == "◆  ■  ?  ?  ?", state .. " " .. shown)
+wait(1.6)
+assert(select(2, window()) == "?  ?  ?  ?  ?", "a refused row stays")
 hints.quick_solution()
 wait_until(function() return get("LaserRay.shouldActivateSensor") end, 6)
+state, shown = window()
+assert(state == "Solved" and shown == "◆  ■  ▲  ◆  ●", state .. " " .. shown)
 back_to("TempleThirdFloor")
 temple.ride_down(2)
 back_to("TempleSecondFloor")
