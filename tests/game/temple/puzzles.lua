@@ -60,11 +60,18 @@ for _, presses in ipairs { 1, 3 } do
   wait(0.2)
   local state, shown = bar()
   assert(state == "Counting" and shown == "☀ × 1", ("the first press shows %s %s"):format(state, shown))
+  -- The strip under the count shrinks with the time left for the next press.
+  local left = get("firstTempleLiftTimeLeft.localScale")[1]
+  wait(0.5)
+  local later = get("firstTempleLiftTimeLeft.localScale")[1]
+  assert(get("firstTempleLiftTimeLeft.activeInHierarchy") and left > 0.8 and math.abs(left - later - 0.25) < 0.02,
+    ("time left %.2f, then %.2f"):format(left, later))
   wait(0.2)
   temple.count(1, presses - 1)
   wait(0.2)
   state, shown = bar()
   assert(state == "Wrong" and shown == "☀ × " .. presses, ("%d presses show %s %s"):format(presses, state, shown))
+  assert(not get("firstTempleLiftTimeLeft.activeInHierarchy"), "the strip outlasts the count")
   wait(3)
   expect_at("T_ToTheTempleElevator")
   assert(get("backON.active") and near(eye_height(), 13.5))
