@@ -6,14 +6,26 @@ namespace quendral {
 void LaserMaze::press(int button) {
     animator(console_).setBool("button" + std::to_string(button) + "Pressed", true);
     if (completed) return;
+    // The count follows the row that is shown, so that it never judges presses that have left the row.
+    if (std::ssize(entered_) == sequenceLength()) {
+        entered_.clear();
+        progress = 0;
+    }
+    entered_.push_back(button);
     progress = progress < sequenceLength() && sequence_[progress] == button ? progress + 1 : 0;
+    showEntered();
 }
 
 void LaserMaze::launch() {
     animator(console_).setBool("launchButtonPressed", true);
     if (completed) return;
     progress = progress == sequenceLength() ? progress + 1 : 0;
-    if (progress > 0) launched();
+    entered_.clear();
+    if (progress > 0) {
+        launched();
+    } else {
+        refused();
+    }
 }
 
 void addLaserButtons(std::vector<TapRule>& rules, std::string_view viewpoint, LaserMaze& (*maze)()) {

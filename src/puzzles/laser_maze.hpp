@@ -15,6 +15,10 @@ public:
     void launch();
 
     int sequenceLength() const { return static_cast<int>(sequence_.size()); }
+    /// The symbols pressed since the last launch, as many as the sequence has at most: a press on a full row starts
+    /// a new one, and the count starts over with it.
+    const std::vector<int>& entered() const { return entered_; }
+    const std::vector<int>& sequence() const { return sequence_; }
 
 protected:
     LaserMaze(std::string_view console, std::vector<int> sequence)
@@ -22,10 +26,15 @@ protected:
 
     /// The launch followed the whole sequence.
     virtual void launched() = 0;
+    /// A key was pressed.
+    virtual void showEntered() {}
+    /// The launch followed anything but the whole sequence, and the row is empty again.
+    virtual void refused() {}
 
 private:
     std::string_view console_;  ///< The buttons' animator.
     std::vector<int> sequence_;
+    std::vector<int> entered_;
 };
 
 /// The five buttons answer at that viewpoint.

@@ -277,7 +277,7 @@ std::string laserSymbols(LaserMaze& maze) {
     std::vector<int> order;
     for (int stage = 0; stage < maze.sequenceLength(); ++stage) {
         for (int button = 1; button <= 4; ++button) {
-            maze.progress = 0;
+            maze.launch();  // short of the sequence, so refused: the row starts empty
             for (const int before : order) maze.press(before);
             maze.press(button);
             if (maze.progress != stage + 1) continue;

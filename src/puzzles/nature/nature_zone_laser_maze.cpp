@@ -27,7 +27,7 @@ const RestoreEntry restored(RestorePhase::Doors, "NatureZone", [] {
 });
 
 /// The console shows its sequence in the windows under the gates, and the beam's lamp lights.
-void showEntered() {
+void showLaunched() {
     setMaterial("NatureZoneCodeWindows", "gateOrderEntered");
     show("NatureZoneBeamLamp");
 }
@@ -35,7 +35,7 @@ void showEntered() {
 }  // namespace
 
 void NatureZoneLaserMaze::launched() {
-    showEntered();
+    showLaunched();
     completed = savedFlag("NatureZonePlantMaze") = true;
     completePuzzle("NatureZonePlantMaze");
     sound("natureZoneLaserAS").play();
@@ -46,7 +46,7 @@ void NatureZoneLaserMaze::launched() {
 }
 
 void NatureZoneLaserMaze::showSolved() {
-    showEntered();
+    showLaunched();
     completed = room<NatureZoneRoom>().natureZoneCompleted = true;
     PlayAtEnd(animator("natureZoneLaserAnim"), cutting);
 }

@@ -63,14 +63,24 @@ void ButtonTimer::press() {
     // The count is shown as it runs, and stays on the bar when it is judged.
     countText->text = sign + " × " + std::to_string(timesPressed);
     resultAnimator->play("Counting", 0, 0);
+    showTimeLeft();
+}
+
+void ButtonTimer::showTimeLeft() const {
+    Object& strip = *timeLeft;
+    strip.setActive(startTimer);
+    Vec3 scale = strip.localScale();
+    scale.x = std::max(amountOfTime, 0.0) / 2;
+    strip.setLocalScale(scale);
 }
 
 void ButtonTimer::update() {
     if (!startTimer) return;
     if (std::exchange(firstTime, false)) audioSource->play();
     amountOfTime -= deltaTime();
-    if (amountOfTime > 0) return;
+    if (amountOfTime > 0) return showTimeLeft();
     startTimer = false;
+    showTimeLeft();
     Results();
 }
 

@@ -23,8 +23,9 @@ public:
     FIELD(Ref<Animator>, buttonAnimator);  ///< Layer 0 is the button, layer 1 the lift or the ladder.
     FIELD(Ref<Animator>, resultAnimator);
     FIELD(Ref<AudioSource>, audioSource);
-    FIELD(std::string, sign);     ///< The symbol on the button, which the count is written with.
-    FIELD(Ref<Text>, countText);  ///< On the bar over the button.
+    FIELD(std::string, sign);      ///< The symbol on the button, which the count is written with.
+    FIELD(Ref<Text>, countText);   ///< On the bar over the button.
+    FIELD(Ref<Object>, timeLeft);  ///< A strip along the bar that shrinks as the time for the next press runs out.
     FIELD(std::string, rightAnimation, "Right");
     FIELD(std::string, wrongAnimation, "Wrong");
     FIELD(std::string, elevatorUpAnimation, "Up");
@@ -51,6 +52,7 @@ private:
     void startLift();
     void raiseLadder();
     void refuse();
+    void showTimeLeft() const;
 };
 
 /// Floors count from 1.

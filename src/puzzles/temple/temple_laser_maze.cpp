@@ -33,11 +33,29 @@ void TempleLaserMaze::launched() {
     completePuzzle("AfterBridgeGreenMaze");
 }
 
+void TempleLaserMaze::showEntered() {
+    const std::vector<int>& row = completed ? sequence() : entered();
+    std::string shown;
+    for (int place = 0; place < sequenceLength(); ++place) {
+        if (place > 0) shown += "  ";
+        shown += place < std::ssize(row) ? signs.at(row[place] - 1) : "?";
+    }
+    codeText->text = shown;
+}
+
+// The refused row stays in the window while it is red, and the window's animator empties it then.
+void TempleLaserMaze::refused() { codeAnimator->play("Refused", 0, 0); }
+
 void TempleLaserMaze::showSolved(double normalizedTime) {
     completed = true;
+    showEntered();
+    codeAnimator->play("Solved", 0, normalizedTime);
     animator("templeLaserAnim").play("LaserRotateToSensor", 0, normalizedTime);
 }
 
-REGISTER(TempleLaserMaze) { type.singleton(); }
+REGISTER(TempleLaserMaze) {
+    type.singleton();
+    OPERATION(showEntered);
+}
 
 }  // namespace quendral

@@ -60,11 +60,18 @@ for _, presses in ipairs { 1, 3 } do
   wait(0.2)
   local state, shown = bar()
   assert(state == "Counting" and shown == "☀ × 1", ("the first press shows %s %s"):format(state, shown))
+  -- The strip under the count shrinks with the time left for the next press.
+  local left = get("firstTempleLiftTimeLeft.localScale")[1]
+  wait(0.5)
+  local later = get("firstTempleLiftTimeLeft.localScale")[1]
+  assert(get("firstTempleLiftTimeLeft.activeInHierarchy") and left > 0.8 and math.abs(left - later - 0.25) < 0.02,
+    ("time left %.2f, then %.2f"):format(left, later))
   wait(0.2)
   temple.count(1, presses - 1)
   wait(0.2)
   state, shown = bar()
   assert(state == "Wrong" and shown == "☀ × " .. presses, ("%d presses show %s %s"):format(presses, state, shown))
+  assert(not get("firstTempleLiftTimeLeft.activeInHierarchy"), "the strip outlasts the count")
   wait(3)
   expect_at("T_ToTheTempleElevator")
   assert(get("backON.active") and near(eye_height(), 13.5))
@@ -91,8 +98,21 @@ for _, cubes in ipairs { { 278, 276, 275, 278, 279 }, { 278, 278, 276, 275, 278,
   assert(get("TempleLaserMaze.progress") == 0 and not get("TempleLaserMaze.completed"))
 end
 assert(not get("LaserRay.shouldActivateSensor"))
+-- The window over the keys shows the row as it is pressed, holds a refused row in red, then empties; once launched
+-- it shows the sequence in green.
+local function window() return get("TempleLaserCode.Animator.state"), get("TempleLaserCodeText.Text.text") end
+temple.enter_laser_code { 278, 276 }
+assert(select(2, window()) == "◆  ■  ?  ?  ?", select(2, window()))
+tap("Cube.279")
+wait(0.3)
+local state, shown = window()
+assert(state == "Refused" and shown == "◆  ■  ?  ?  ?", state .. " " .. shown)
+wait(1.6)
+assert(select(2, window()) == "?  ?  ?  ?  ?", "a refused row stays")
 hints.quick_solution()
 wait_until(function() return get("LaserRay.shouldActivateSensor") end, 6)
+state, shown = window()
+assert(state == "Solved" and shown == "◆  ■  ▲  ◆  ●", state .. " " .. shown)
 back_to("TempleThirdFloor")
 temple.ride_down(2)
 back_to("TempleSecondFloor")
