@@ -6,10 +6,14 @@ namespace quendral {
 void LaserMaze::press(int button) {
     animator(console_).setBool("button" + std::to_string(button) + "Pressed", true);
     if (completed) return;
-    // The count follows the row that is shown, so that it never judges presses that have left the row.
+    // The count follows a row that is shown, so that it never judges presses that have left the row.
     if (std::ssize(entered_) == sequenceLength()) {
-        entered_.clear();
-        progress = 0;
+        if (row_ == Row::Shown) {
+            entered_.clear();
+            progress = 0;
+        } else {
+            entered_.erase(entered_.begin());
+        }
     }
     entered_.push_back(button);
     progress = progress < sequenceLength() && sequence_[progress] == button ? progress + 1 : 0;

@@ -15,14 +15,16 @@ public:
     void launch();
 
     int sequenceLength() const { return static_cast<int>(sequence_.size()); }
-    /// The symbols pressed since the last launch, as many as the sequence has at most: a press on a full row starts
-    /// a new one, and the count starts over with it.
+    /// The symbols pressed since the last launch, as many as the sequence has at most. Where the console shows them, a
+    /// press on a full row starts a new one and the count starts over with it, so that it judges what is shown;
+    /// elsewhere the row keeps the last presses and the count goes on.
     const std::vector<int>& entered() const { return entered_; }
     const std::vector<int>& sequence() const { return sequence_; }
 
 protected:
-    LaserMaze(std::string_view console, std::vector<int> sequence)
-        : console_(console), sequence_(std::move(sequence)) {}
+    enum class Row { Hidden, Shown };
+    LaserMaze(std::string_view console, std::vector<int> sequence, Row row = Row::Hidden)
+        : console_(console), sequence_(std::move(sequence)), row_(row) {}
 
     /// The launch followed the whole sequence.
     virtual void launched() = 0;
@@ -34,6 +36,7 @@ protected:
 private:
     std::string_view console_;  ///< The buttons' animator.
     std::vector<int> sequence_;
+    Row row_;
     std::vector<int> entered_;
 };
 

@@ -95,7 +95,16 @@ const AreaEntry natureZone([] {
                            {liftTop, ledge},
                            {ledge, "T_NatureZoneActivator"},
                            {"T_NatureZoneActivator", laser}}};
+    const auto keys = area.taps.size();
     addLaserButtons(area.taps, "T_NatureZoneButtons", []() -> LaserMaze& { return instance<NatureZoneLaserMaze>(); });
+    // Once the laser is launched a dull knock follows each key's click: nothing more will happen here.
+    for (auto key = area.taps.begin() + static_cast<std::ptrdiff_t>(keys); key != area.taps.end(); ++key) {
+        key->action = [press = std::move(key->action)] {
+            const bool done = instance<NatureZoneLaserMaze>().completed;
+            press();
+            if (done) sound("NatureZoneConsoleDone").play();
+        };
+    }
     return area;
 });
 

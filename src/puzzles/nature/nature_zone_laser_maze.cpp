@@ -26,10 +26,12 @@ const RestoreEntry restored(RestorePhase::Doors, "NatureZone", [] {
     if (savedBefore("NatureZonePlantMaze")) instance<NatureZoneLaserMaze>().showSolved();
 });
 
-/// The console shows its sequence in the windows under the gates, and the beam's lamp lights.
+/// The console and the board by the lake show the sequence in their windows under the gates, the beam's lamp lights
+/// and a dark cap with a tick covers the red key.
 void showLaunched() {
-    setMaterial("NatureZoneCodeWindows", "gateOrderEntered");
+    for (const auto* board : {"NatureZoneCodeWindows", "NatureZoneGateBoard"}) setMaterial(board, "gateOrderEntered");
     show("NatureZoneBeamLamp");
+    show("NatureZoneLaunchDone");
 }
 
 }  // namespace

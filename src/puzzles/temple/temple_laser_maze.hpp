@@ -8,7 +8,7 @@ namespace quendral {
 
 class TempleLaserMaze : public LaserMaze {
 public:
-    TempleLaserMaze() : LaserMaze("templeLaserMazeAnim", {4, 2, 1, 4, 3}) {}
+    TempleLaserMaze() : LaserMaze("templeLaserMazeAnim", {4, 2, 1, 4, 3}, Row::Shown) {}
 
     FIELD(std::vector<std::string>, signs);  ///< On the keys, from the first.
     FIELD(Ref<Text>, codeText);              ///< The window over the keys, with a place for each symbol.

@@ -62,21 +62,43 @@ walking.go("T_NatureZoneCrystal")
 
 -- A console whose laser has been launched shows its sequence in the windows and its beam's lamp lit, its keys still
 -- give and count nothing, and the drone at the laser tells only what is left, also where a save kept the launch.
+-- The board by the lake shows the same, and a dark cap with a tick covers the red key.
 local function console_shows_solved(why)
-  assert(get("NatureZoneCodeWindows.Renderer.material") == "gateOrderEntered" and get("NatureZoneBeamLamp.active"), why)
+  for _, board in ipairs { "NatureZoneCodeWindows", "NatureZoneGateBoard" } do
+    assert(get(board .. ".Renderer.material") == "gateOrderEntered", why)
+  end
+  assert(get("NatureZoneBeamLamp.active") and get("NatureZoneLaunchDone.active"), why)
+end
+-- The clips that begin at a tap of that key.
+local function clips_at(cube)
+  heard()
+  tap(cube)
+  wait(0.1)
+  local clips = {}
+  for _, sound in ipairs(heard()) do
+    if sound.new then clips[sound.clip] = true end
+  end
+  return clips
 end
 resume("NatureZoneSave", { "activatorInTemple" })
 to_the_ledge()
 walking.go("T_NatureZoneActivator")
 items.use("activatorInTemple", "RP_ActivatorToNatureZoneActivator")
 lifts.travel("back", "T_NatureZoneLaser", "T_NatureZoneButtons")
-assert(get("NatureZoneCodeWindows.Renderer.material") == "gateOrder" and not get("NatureZoneBeamLamp.active"))
+assert(get("NatureZoneCodeWindows.Renderer.material") == "gateOrder" and get("NatureZoneGateBoard.Renderer.material") == "gateOrder")
+assert(not get("NatureZoneBeamLamp.active") and not get("NatureZoneLaunchDone.active"))
+assert(not clips_at("Cube.275").dullClunk, "a live console's key knocks")
 nature.press(nature.sequence)
 console_shows_solved("a launch does not show on the console")
 wait(8)
 tap("Cube.278")
 wait(0.07)
 assert(get("Key3.localPosition")[3] > 0.05, "a solved console's key does not give")
+wait(0.5)
+for _, cube in ipairs { "Cube.276", "Cube.279" } do
+  assert(clips_at(cube).dullClunk, "a solved console's key gives no knock")
+  wait(0.7)
+end
 nature.press(nature.sequence)
 assert(get("NatureZoneLaserMaze.progress") == 5 and not get("assistCamera.Camera.enabled"), "a solved console counts again")
 lifts.travel("back", "back", "T_NatureZoneLaser")
