@@ -92,6 +92,13 @@ std::function<bool(const Ray&)> seenOn(const Renderer& renderer, const Camera& c
 
 namespace {
 
+/// The ray meets one of the shapes with nothing opaque before it.
+std::function<bool(const Ray&)> seenOnAny(std::vector<const Renderer*> shapes, const Camera& camera) {
+    return [&camera, shapes = std::move(shapes)](const Ray& ray) {
+        return std::ranges::any_of(shapes, [&](const Renderer* shape) { return seenOn(*shape, camera)(ray); });
+    };
+}
+
 bool facesTheEye(const Object& object, const Camera& camera) {
     return camera.cullingMask.has(object.layer) && !canvasOf(object) &&
            glm::dot(object.position() - camera.object().position(), object.forward()) > 0;
@@ -270,16 +277,13 @@ void addBoard(std::vector<Sight>& sights, const Object& writing, const Volume& i
     if (cells.size() < 2) return;
     const Volume board = around(parts, face.axes);
     const auto onTitle = seenOnPlane(inked, camera);
-    sights.push_back({group,
-                      SightKind::Board,
-                      board,
-                      [&camera, cells, onTitle](const Ray& ray) {
-                          return onTitle(ray) || std::ranges::any_of(cells, [&](const Renderer* cell) {
-                                     return seenOn(*cell, camera)(ray);
-                                 });
-                      },
-                      {},
-                      board});
+    sights.push_back(
+        {group,
+         SightKind::Board,
+         board,
+         [onTitle, onCells = seenOnAny(cells, camera)](const Ray& ray) { return onTitle(ray) || onCells(ray); },
+         {},
+         board});
 }
 
 /// Whether a box stands up like a panel, or leans back no further than a desk's top: not a table that things lie on.
@@ -329,15 +333,7 @@ void addPanels(std::vector<Sight>& sights, const Camera& camera) {
         }
         if (controls.size() < 2 || shapes.empty()) continue;
         const Volume panel = around(parts, boxOf(*plate).axes);
-        sights.push_back({&plate->object(),
-                          SightKind::Panel,
-                          panel,
-                          [&camera, shapes](const Ray& ray) {
-                              return std::ranges::any_of(
-                                  shapes, [&](const Renderer* shape) { return seenOn(*shape, camera)(ray); });
-                          },
-                          {},
-                          panel});
+        sights.push_back({&plate->object(), SightKind::Panel, panel, seenOnAny(shapes, camera), {}, panel});
     }
 }
 
@@ -402,15 +398,7 @@ void addRows(std::vector<Sight>& sights, const Camera& camera, const std::vector
         for (const Renderer* screen : members) parts.push_back(boxOf(*screen));
         if (std::ranges::none_of(parts, readable)) continue;
         const Volume row = around(parts, parts.front().axes);
-        sights.push_back({group,
-                          SightKind::Row,
-                          row,
-                          [&camera, members](const Ray& ray) {
-                              return std::ranges::any_of(
-                                  members, [&](const Renderer* screen) { return seenOn(*screen, camera)(ray); });
-                          },
-                          {},
-                          row});
+        sights.push_back({group, SightKind::Row, row, seenOnAny(members, camera), {}, row});
     }
 }
 

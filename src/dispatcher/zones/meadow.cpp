@@ -34,15 +34,21 @@ void endLessons() {
 void holdQuickSolution() { rig().quickSolutionCanBeUsed = false; }
 void offerQuickSolution() { rig().quickSolutionCanBeUsed = true; }
 
+/// An engine's lid and the lesson on it.
+struct Engine {
+    RockDoor& (*lid)();
+    const char* lesson;
+};
+constexpr Engine rightEngine{rightRockDoor, "secondHint2"};
+constexpr Engine wrongEngine{wrongRockDoor, "secondHint"};
+
 /// Both engines' lids lift alike, so the lid's lesson shows once, at the first engine met with its lid shut.
-void teachLid(bool rightRock) {
+void teachLid(const Engine& here, const Engine& other) {
     holdQuickSolution();
     if (!teaching()) return;
     animator("firstHint").setBool("start", false);
-    const RockDoor& here = rightRock ? rightRockDoor() : wrongRockDoor();
-    const RockDoor& other = rightRock ? wrongRockDoor() : rightRockDoor();
-    const bool taught = other.isOpened || animator(rightRock ? "secondHint" : "secondHint2").getBool("start");
-    if (!here.isOpened && !taught) animator(rightRock ? "secondHint2" : "secondHint").setBool("start", true);
+    const bool taught = other.lid().isOpened || animator(other.lesson).getBool("start");
+    if (!here.lid().isOpened && !taught) animator(here.lesson).setBool("start", true);
 }
 
 void showStartMarkers(bool shown) { RotateCam::ObjectsOffOrOn(thing("CommonTriggers"), "TT_StartDoorTriggers", shown); }
@@ -70,12 +76,12 @@ std::vector<TapWalk> walks() {
          .from = start,
          .when = mayLeaveStart,
          .walk = {.previous = "NoCollider", .look = "WatPoint_ToTheRightRock", .events = "Event_toTheRightRock"},
-         .first = [] { teachLid(true); }},
+         .first = [] { teachLid(rightEngine, wrongEngine); }},
         {.tap = "T_ToTheWrongRock",
          .from = start,
          .when = mayLeaveStart,
          .walk = {.previous = "NoCollider", .events = "toTheWrongRock"},
-         .first = [] { teachLid(false); }},
+         .first = [] { teachLid(wrongEngine, rightEngine); }},
         {.tap = "T_ToThe1Door",
          .from = start,
          .when = mayLeaveStart,
