@@ -1,8 +1,10 @@
-// Every puzzle that a save keeps and the drone can solve, by its stored keys or otherwise: solved, saved and launched
-// again, it is solved still.
+// Every puzzle that a save keeps and the drone can solve from its scene's checkpoint, by its stored keys or otherwise:
+// solved, saved and launched again, it is solved still.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -23,17 +25,19 @@ const std::map<int, std::string_view> checkpoints = {
     {1, "CrossroadSave"}, {2, "NurserySave"}, {3, "ThreePortalsSave"}, {4, "NatureZoneSave"}, {5, "WinterZoneSave"},
 };
 
+// Unnamed siblings at one place share a path, as a lit and an unlit quad of one lamp do: each part's line carries
+// its object's state as well, so that swapping which of the two shows changes the lines.
 void addShown(const Object& object, const std::string& path, std::multiset<std::string>& shown) {
     const Vec3 at = object.localPosition();
-    shown.insert(
-        fmt::format("{} {} at {:.2f} {:.2f} {:.2f}", path, object.activeSelf() ? "on" : "off", at.x, at.y, at.z));
+    const char* const active = object.activeSelf() ? "on" : "off";
+    shown.insert(fmt::format("{} {} at {:.2f} {:.2f} {:.2f}", path, active, at.x, at.y, at.z));
     for (const Component* part : object.components()) {
         std::string state = part->enabled() ? "on" : "off";
         if (const auto* shape = dynamic_cast<const Renderer*>(part); shape && shape->material) {
             state += " " + shape->material->name;
         }
         if (const auto* animator = dynamic_cast<const Animator*>(part)) state += " " + animator->state().name;
-        shown.insert(fmt::format("{} {}: {}", path, part->type().name, state));
+        shown.insert(fmt::format("{} {} {}: {}", path, active, part->type().name, state));
     }
     for (const Object* child : object.children()) addShown(*child, path + "/" + child->name, shown);
 }
@@ -43,6 +47,14 @@ std::multiset<std::string> shownInScene() {
     std::multiset<std::string> shown;
     for (const Object* root : scene().roots()) addShown(*root, root->name, shown);
     return shown;
+}
+
+/// What `after` shows that `before` does not.
+std::set<std::string> changedFrom(const std::multiset<std::string>& before, const std::multiset<std::string>& after) {
+    std::set<std::string> changed;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::inserter(changed, changed.end()));
+    return changed;
 }
 
 struct Launch {
@@ -66,25 +78,39 @@ TEST(PuzzleRows, AreKeptByASaveOnceSolved) {
     int checked = 0;
     for (const auto& [scene, checkpoint] : checkpoints) {
         std::vector<const Puzzle*> here;
+        // A save and a launch change the scene by themselves, as a save machine comes back open: what they change
+        // with nothing solved tells nothing of a puzzle.
+        std::set<std::string> byTheSave;
         {
             const TemporaryFolder data;
-            const Launch look(data, scene);
-            for (const Puzzle& puzzle : allPuzzles()) {
-                const bool kept = !puzzle.saved.empty() || puzzle.kept != Kept::Nothing;
-                if (kept && hasQuickSolutionHere(puzzle.key)) here.push_back(&puzzle);
+            std::multiset<std::string> fresh;
+            {
+                Launch look(data, scene);
+                fresh = shownInScene();
+                for (const Puzzle& puzzle : allPuzzles()) {
+                    const bool kept = !puzzle.saved.empty() || puzzle.kept != Kept::Nothing;
+                    if (kept && hasQuickSolutionHere(puzzle.key)) here.push_back(&puzzle);
+                }
+                SaveManager::SaveAll(false);
+                look.game.step();
             }
+            const Launch again(data, scene);
+            byTheSave = changedFrom(fresh, shownInScene());
         }
         for (const Puzzle* row : here) {
             const Puzzle& puzzle = *row;
-            ++checked;
             TemporaryFolder data;
             std::multiset<std::string> unsolved;
+            std::set<std::string> bySolving;
             {
                 Launch first(data, scene);
                 unsolved = shownInScene();
                 hints().currentMaze = std::string(puzzle.key);
+                if (!quickSolutionAtHand()) continue;  // It waits for a place or an item that this launch lacks.
+                ++checked;
                 hints().HintyHelp();
                 first.wait(10);
+                bySolving = changedFrom(unsolved, shownInScene());
                 for (std::size_t which = 0; which < puzzle.saved.size(); ++which) {
                     EXPECT_TRUE(savedFlag(puzzle.key, which))
                         << puzzle.key << ": solving it leaves " << puzzle.saved[which].field << " unset";
@@ -101,7 +127,10 @@ TEST(PuzzleRows, AreKeptByASaveOnceSolved) {
                 EXPECT_TRUE(hints().field<bool>(puzzle.flag))
                     << puzzle.key << ": the drone forgot " << puzzle.flag << " at the launch";
             }
-            EXPECT_TRUE(shownInScene() != unsolved) << puzzle.key << ": the launch shows it as it was unsolved";
+            const std::set<std::string> kept = changedFrom(unsolved, shownInScene());
+            EXPECT_TRUE(std::ranges::any_of(
+                bySolving, [&](const std::string& line) { return kept.contains(line) && !byTheSave.contains(line); }))
+                << puzzle.key << ": the launch shows it as it was unsolved";
         }
     }
     EXPECT_GT(checked, 0);
