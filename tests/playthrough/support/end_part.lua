@@ -1,4 +1,5 @@
 -- The platform, the keypads and the end puzzles, by touch.
+local buttons = require "playthrough.support.buttons"
 local items = require "playthrough.support.items"
 local walking = require "playthrough.support.walking"
 
@@ -11,12 +12,7 @@ end_part.codes = {
   storyTunnel4DoorScript = { "First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh" },
 }
 
-function end_part.press(...)
-  for _, name in ipairs { ... } do
-    tap(name)
-    wait(0.1)
-  end
-end
+function end_part.press(...) buttons.press_in_turn({ ... }, 0.1) end
 
 local function wait_for(viewpoint)
   wait_until(function() return get("RotateCam.lastCollider") == viewpoint end, 30)
