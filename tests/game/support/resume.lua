@@ -1,7 +1,7 @@
 -- Begins from an arranged save: resume("NurserySave", {"redDiamond", "firstStair", SoundMazeCompleted = true}).
 -- The list's items fill the cells from the first; the rest are stored keys. Whatever was stored before is gone.
--- The scene is the one that the menu would load, unless it is given.
-return function(checkpoint, keys, scene_name)
+-- The scene is the one that the menu would load, unless it is given; the language is the system's, English unless given.
+return function(checkpoint, keys, scene_name, language)
   if #stored_keys() > 0 then
     launch()
     call("SaveManager.NewGame")
@@ -20,7 +20,7 @@ return function(checkpoint, keys, scene_name)
       store(key, value)
     end
   end
-  launch()
+  launch { language = language }
   settle()
   if scene() == "Main Menu" then load_scene(scene_name or get("SaveManager.savedScene")) end
   settle()
