@@ -38,11 +38,14 @@ local puzzles = {
     end },
   { name = "lights", route = { "T_NurserySmallFork", "T_NurseryLightsMaze" }, holds_player = true,
     wrong = function()
-      nursery.play_lights(nursery.sequences[1])
+      assert(nursery.play_lights(), "the first round was lost")
       wait(0.5)
       local lamps = get("lightsMazeRoundsAnim.Animator.state")
       assert(lamps == "Done1", "the lamps show " .. lamps .. " once the first round is won, before the next start")
-      nursery.play_lights("Blue Blue Purple")
+      -- The second round, with its third light wrong.
+      local shown = nursery.watch_lights()
+      local wrong = shown[3] == "PurpleScreen" and "BlueScreen" or "PurpleScreen"
+      assert(not nursery.answer_lights { shown[1], shown[2], wrong }, "the lights took a wrong third")
       assert(get("LightsMaze.level") == 2 and not get("LightsMaze.playing") and not get("LightsMaze.finished"))
       assert(get("lightsMazeRoundsAnim.Animator.state") == "Done1", "the lamps do not count the round that was won")
       assert(get("lightsMazeStaySign.active") and not get("backON.active"), "the panel keeps the player unsaid")
