@@ -73,6 +73,8 @@ assert(not get("HintManager.winterZoneTiming2MazeCompleted") and not get("SaveMa
 solve(1)
 expect "power 3/3, gears 3, steps 3/0"
 assert(pulses_heard() == 3)
+go_to "Screens"
+assert(winter.left_power() == 3, winter.left_power() .. " of the left engine's lamps glow, not 3")
 play(3)
 solve(2)
 expect "power 4/3, gears 4, steps 4/3"

@@ -19,7 +19,7 @@ return function()
 
   winter.go_to("View")
   winter.go_to("Screens")
-  if not options.quick then winter.play(4) end
+  if not options.quick then winter.play(winter.left_power()) end
   winter.go_to("View")
   if options.quick then hints.quick_solution() end
   winter.wait_for_the_thaw()

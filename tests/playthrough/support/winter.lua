@@ -33,6 +33,12 @@ local function lit(switch)
   return shown.color[1] > 0.4
 end
 
+-- At the switches: the left engine's power, by the levels of it that glow, as many as the slider puzzles have given.
+function winter.left_power()
+  local lamps = seen("LeftPowerLamp")
+  return lamps and (lamps.parts and #lamps.parts or 1) or 0
+end
+
 -- Leaves so many switches on, presses play and waits for the halves to stand still.
 function winter.play(switches)
   for number = 1, 4 do
