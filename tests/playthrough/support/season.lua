@@ -168,8 +168,38 @@ end
 -- The solutions by hand, by the selector's step. Each begins and ends at T_InSeasonMachine.
 season.solutions = {}
 
+-- Turns the view until the centre's board stands in the middle of the screen, whole: by a step at a time while it is
+-- out of sight, one way and then the other, and then by as far as it stands aside, since a drag moves what is seen by
+-- about 1.66 times its length.
+local function face_the_centre()
+  local way = 1
+  for look = 1, 16 do
+    local gems = seen("SeasonOrderGem")
+    if gems and math.abs(gems.x - 540) < 80 then return gems end
+    if look == 6 then way = -1 end
+    drag(nil, gems and (540 - gems.x) * 0.6 or way * 200, 0)
+    settle()
+  end
+  error("the order in the centre is out of sight", 2)
+end
+
+-- The colours in the centre of a button puzzle, left to right, as the crystals are numbered.
+local function order_in_the_centre()
+  local gems = face_the_centre()
+  local parts = gems.parts or { gems }
+  table.sort(parts, function(a, b) return a.x < b.x end)
+  local colours = {}
+  for number, gem in ipairs(parts) do colours[number] = colour_of(seen("SeasonOrderGem", gem.x, gem.y)) end
+  return colours
+end
+
+-- Under each crystal, by its number, stand a button for each colour that it can take, named by this stem and the
+-- colour.
 season.solutions[0] = function()
-  press("WZ_LL3_Orange", "WZ_LL2_Cyan", "WZ_LL_Green", "WZ_RR_Yellow", "WZ_RR2_Blue", "WZ_RR3_Purple")
+  local order = order_in_the_centre()
+  for number, stem in ipairs { "WZ_LL3_", "WZ_LL2_", "WZ_LL_", "WZ_RR_", "WZ_RR2_", "WZ_RR3_" } do
+    press(stem .. order[number])
+  end
 end
 
 season.solutions[1] = function()
@@ -179,12 +209,13 @@ end
 
 season.solutions[2] = function()
   walking.go("T_TheCenter")
+  local order = order_in_the_centre()
   walking.back_to("T_InSeasonMachine")
   walking.go("T_LeftButtons")
-  press("NZ2_LL_Blue", "NZ2_LR_Cyan")
+  press("NZ2_LL_" .. order[1], "NZ2_LR_" .. order[2])
   walking.back_to("T_InSeasonMachine")
   walking.go("T_RightButtons")
-  press("NZ2_RL_Purple", "NZ2_RR_Orange")
+  press("NZ2_RL_" .. order[3], "NZ2_RR_" .. order[4])
   walking.back_to("T_InSeasonMachine")
 end
 
