@@ -3,8 +3,6 @@ local walking = require "playthrough.support.walking"
 
 local winter = {}
 
--- Presses that solve each timing puzzle from rest, at the easy pace of two a second.
-local presses = { "YYYYRRRP", "RRRRRPYYY" }
 local holders = { Y = "YellowButtonHolder", P = "PurpleButtonHolder", R = "RedButtonHolder" }
 
 -- Every way leads by the gate.
@@ -22,15 +20,52 @@ function winter.press(letters)
   end
 end
 
+local function look(name) return assert(seen(name), name .. " is out of sight") end
+
+-- Where a slider comes to rest, as it sinks back by itself.
+local function resting(slider)
+  local before = look(slider)
+  for _ = 1, 100 do
+    wait(0.2)
+    local now = look(slider)
+    if now.x == before.x and now.y == before.y then return now end
+    before = now
+  end
+  error(slider .. " never came to rest")
+end
+
+-- At a timing puzzle: each slider's track, measured from where it rests toward its window, in pixels of the screen.
+local function track(colour, number)
+  local slider, window = colour .. "Slider" .. number, look(colour .. "Window" .. number)
+  local rest = resting(slider)
+  local across = math.abs(window.x - rest.x) > math.abs(window.y - rest.y)
+  local key, length = across and "x" or "y", across and "width" or "height"
+  local way = window[key] > rest[key] and 1 or -1
+  local function along() return (look(slider)[key] - rest[key]) * way end
+  local low = (window[key] - rest[key]) * way - window[length] / 2
+  return { button = colour .. "ButtonHolder", along = along, low = low + window[length] / 10, last = 0 }
+end
+
+-- Pushes each slider again once it sinks to the foot of its window, or rests below it, until all three stand in their
+-- windows at once.
 function winter.solve_sliders(number)
-  winter.press(presses[number])
-  wait_until(function() return get(("HintManager.winterZoneTiming%dMazeCompleted"):format(number)) end, 5)
+  local tracks = {}
+  for _, colour in ipairs { "Yellow", "Purple", "Red" } do tracks[#tracks + 1] = track(colour, number) end
+  for _ = 1, 300 do
+    if get(("HintManager.winterZoneTiming%dMazeCompleted"):format(number)) then return end
+    for _, slider in ipairs(tracks) do
+      local now = slider.along()
+      if now < slider.low and now <= slider.last + 1 then tap(slider.button) end
+      slider.last = now
+    end
+    wait(0.1)
+  end
+  error("the sliders of timing puzzle " .. number .. " never stood in their windows at once")
 end
 
 -- A switch that is on glows orange; one that is off is dark.
 local function lit(switch)
-  local shown = assert(seen(switch), switch .. " is out of sight")
-  return shown.color[1] > 0.4
+  return look(switch).color[1] > 0.4
 end
 
 -- At the switches: the left engine's power, by the levels of it that glow, as many as the slider puzzles have given.
