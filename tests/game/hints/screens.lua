@@ -1,6 +1,8 @@
 -- What the drone shows for each state of the puzzle, and at the places that refuse the player.
 local drone = require "game.support.drone"
 local hints = require "playthrough.support.hints"
+local resume = require "game.support.resume"
+local walking = require "playthrough.support.walking"
 
 local quick, hint = "hintScreenEasySolutionMaterial", "hintScreenHintMaterial"
 -- Where the drone gives no help, each screen says where it is to be had.
@@ -8,7 +10,6 @@ local function none(where) return { "hintScreenQuick" .. where, "hintScreenHint"
 
 for name, case in pairs {
   unsolved = { {}, quick, hint, "hintyHappyFace" },
-  no_puzzle = { { ["HintManager.currentMaze"] = "null" }, none("AtPuzzle")[1], none("AtPuzzle")[2], "hintySadFace" },
   hint_only = { { ["RotateCam.quickSolutionCanBeUsed"] = false }, none("NotHere")[1], hint, "hintyHappyFace" },
   quick_only = { { ["RotateCam.hintSolutionCanBeUsed"] = false }, quick, none("NotHere")[2], "hintyHappyFace" },
   other_scene = { { ["HintManager.currentMaze"] = "WinterZoneIceMaze" }, none("None")[1], hint, "hintyHappyFace" },
@@ -54,4 +55,18 @@ for language, suffix in pairs { English = "ENG", Russian = "RUS" } do
     assert(get("hintSolutionButton.active") == not case[1] and get("quickSolutionButton.active") == not case[1])
     hints.close()
   end
+end
+
+-- With no puzzle on offer, the screens send the player to one: one step on where a walk from here leads to one, as
+-- from the crossroad to the lab's lock, or to any puzzle from a save machine's view, which leads only back.
+resume("CrossroadSave")
+for _, case in ipairs { { at = "T_ToTheCrossroadCenter", where = "AtPuzzle" }, { at = "T_ToTheCrossroad", where = "StepOn" } } do
+  walking.back_to(case.at)
+  set("HintManager.currentMaze", "null")
+  hints.open()
+  drone.expect_screens(none(case.where)[1], none(case.where)[2], case.at)
+  assert(get("hinty.material") == "hintySadFace", case.at)
+  tap("HintSolution")
+  assert(not get("HintManager.hintyDisassembled"), case.at)
+  hints.close()
 end
