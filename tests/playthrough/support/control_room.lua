@@ -6,7 +6,8 @@ local room = {}
 room.speaker_buttons = { "SoundMazeMidButton", "SoundMazeLeftButton", "SoundMazeRightButton" }
 room.warning_buttons = { red = "RedWarningButton", yellow = "YellowWarningButton", green = "GreenWarningButton" }
 
--- What the console's own buttons sound like, by band: no speaker is heard there.
+-- What the console's own buttons sound like: the loudest level heard in each band. A speaker's cue in such a band
+-- stands well above it; a faint sound of the room that began during a press does not close its band to the speakers.
 local console_sounds = {}
 -- How loud a press of the console sounds; a speaker's cue is louder, and a sound far below it is the room's.
 local press_level
@@ -20,7 +21,7 @@ function room.press(button)
   for _ = 1, 2 do
     for _, sound in ipairs(heard()) do
       if sound.new then
-        console_sounds[sound.band] = true
+        console_sounds[sound.band] = math.max(console_sounds[sound.band] or sound.level, sound.level)
         press_level = math.max(press_level or sound.level, sound.level)
       end
     end
@@ -29,14 +30,15 @@ function room.press(button)
 end
 
 -- The number of the speaker that stands on the side from which the loudest sound comes that begins within two
--- seconds and is not in a band of the console's; nil if there is none. A faint sound of the room that shows again
+-- seconds and is no sound of the console's; nil if there is none. A faint sound of the room that shows again
 -- once the console falls quiet is no cue.
 local function next_speaker()
   local sound
   local function begun()
     for _, each in ipairs(heard()) do
       local loud = not press_level or each.level > press_level - 10
-      if each.new and loud and not console_sounds[each.band] then
+      local console = console_sounds[each.band]
+      if each.new and loud and not (console and each.level < console + 6) then
         sound = each
         return true
       end
