@@ -34,11 +34,11 @@ inline constexpr Limits freeLook{.preset = 0};
 
 struct Walk {
     std::string to;
-    std::string previous = "null";
+    std::string previous = "null";  ///< The rig's `previousCollider` on arrival, which an `.arrivals` row may test.
     std::string path;
     std::string look;
     std::string events;
-    std::string steps;  ///< The surface; "none" for silence.
+    std::string steps;  ///< The footsteps: "Metal" plays `stepMetal1` to 4, and grass by default; "none" is silence.
     Limits limits;
     unsigned flags = 0;
     std::string sun;  ///< The glare's state; by default named after the destination.

@@ -27,7 +27,7 @@ struct DroneTarget {
 struct DroneFlight {
     /// None for no quick solution. Where none suits the viewpoint, the drone solves the puzzle without flying.
     std::vector<DroneTarget> targets;
-    double tolerance = 0.2;
+    double tolerance = 0.2;  ///< How near its target, along each axis, the drone is when it solves the puzzle.
     double speed = 0.7;
     Names alsoSolves;
 };
