@@ -1,4 +1,5 @@
 -- The control room's puzzles, by touch.
+local hues = require "playthrough.support.hues"
 local walking = require "playthrough.support.walking"
 
 local room = {}
@@ -81,23 +82,14 @@ function room.solve_speakers()
   for _ = 1, 5 do room.answer_speaker() end
 end
 
--- Red, green and blue in shares of their sum, so that light and shade matter less than the hue.
-local function hue(colour)
-  local sum = colour[1] + colour[2] + colour[3] + 1e-9
-  return { colour[1] / sum, colour[2] / sum, colour[3] / sum }
-end
-
 -- The warning whose button is drawn nearest in hue to the puff of smoke.
 local function colour_of_smoke()
-  local smoke = seen("ScannerSmoke")
-  assert(smoke, "no smoke is in sight")
-  local puff, nearest, best = hue(smoke.color), nil, math.huge
+  local smoke = assert(seen("ScannerSmoke"), "no smoke is in sight")
+  local drawn = {}
   for word, button in pairs(room.warning_buttons) do
-    local drawn = hue(assert(seen(button), button .. " is out of sight").color)
-    local distance = (drawn[1] - puff[1]) ^ 2 + (drawn[2] - puff[2]) ^ 2 + (drawn[3] - puff[3]) ^ 2
-    if distance < best then nearest, best = word, distance end
+    drawn[word] = assert(seen(button), button .. " is out of sight").color
   end
-  return nearest
+  return hues.nearest(smoke.color, drawn)
 end
 
 function room.wait_for_smoke()
@@ -112,7 +104,7 @@ function room.solve_scanner()
     local colour = room.wait_for_smoke()
     tap(room.warning_buttons[colour])
     wait(0.2)
-    local lamp = hue(assert(seen("ScannerLight"), "the scanner's lamp is out of sight").color)
+    local lamp = hues.of(assert(seen("ScannerLight"), "the scanner's lamp is out of sight").color)
     if lamp[2] < lamp[1] then error("the smoke looked " .. colour .. ", but the scanner refused that") end
   end
 end
