@@ -76,8 +76,15 @@ end
 
 -- Leaves so many switches on, presses play and waits for the halves to stand still.
 function winter.play(switches)
+  -- A touch that the game does not take, as one at the end of a turn of the view may not be, is made again.
   for number = 1, 4 do
-    if lit("SCR" .. number) ~= (number <= switches) then tap("SCR" .. number) end
+    local wanted = number <= switches
+    for _ = 1, 3 do
+      if lit("SCR" .. number) == wanted then break end
+      tap("SCR" .. number)
+      wait(0.2)
+    end
+    assert(lit("SCR" .. number) == wanted, "switch " .. number .. " does not answer")
   end
   tap("WinterZonePlayButton")
   wait(0.5)
