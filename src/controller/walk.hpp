@@ -41,7 +41,9 @@ struct Walk {
     std::string steps;  ///< The footsteps: "Metal" plays `stepMetal1` to 4, and grass by default; "none" is silence.
     Limits limits;
     unsigned flags = 0;
-    std::string sun;  ///< The glare's state; by default named after the destination.
+    /// The glare's state, by default named after the destination: a name that holds "(SunImpact)" and that the
+    /// glare's animator lacks plays its one glare (world/common/sun_glare.yaml).
+    std::string sun;
     double speed = 2;
 };
 
