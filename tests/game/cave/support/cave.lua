@@ -30,8 +30,9 @@ local function walk_to(place)
   lifts.travel(table.unpack(cave.ways[place]))
 end
 
-function cave.start_at(place, keys)
-  resume("MountainCaveSave", keys)
+-- From the cave's save, at a place of `cave.ways`; in English unless the language is given.
+function cave.start_at(place, keys, language)
+  resume("MountainCaveSave", keys, nil, language)
   walk_to(place)
 end
 

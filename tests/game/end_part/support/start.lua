@@ -9,9 +9,9 @@ function start.diamonds_at(place, colours, keys)
   return keys
 end
 
--- Stands at the fork, having come from the tunnel with its doors shut again.
-function start.at_fork(keys)
-  resume("StoryTunnelCaveSave", keys)
+-- Stands at the fork, having come from the tunnel with its doors shut again; in English unless the language is given.
+function start.at_fork(keys, language)
+  resume("StoryTunnelCaveSave", keys, nil, language)
   for _ = 1, 5 do
     back()
     settle()

@@ -12,11 +12,11 @@ local function go_to_selector()
   walking.go("T_GameEndPartFork", "T_SeasonMachine", "T_SeasonSelector")
 end
 
--- At the selector, holding both crystals.
-function hall.start(keys)
+-- At the selector, holding both crystals; in English unless the language is given.
+function hall.start(keys, language)
   keys = keys or {}
   keys[1], keys[2], keys.LastScreenActivated = "natureZoneCrystal", "winterZoneCrystal", true
-  cave.start_at("door", keys)
+  cave.start_at("door", keys, language)
   go_to_selector()
 end
 
