@@ -18,9 +18,10 @@ function start.at_fork(keys, language)
   end
 end
 
-function start.in_end_room(keys)
+-- In the end room, its door open; in English unless the language is given.
+function start.in_end_room(keys, language)
   keys.EndRoomDoorOpened = true
-  resume("EndGameSave", keys)
+  resume("EndGameSave", keys, nil, language)
   back()
   settle()
 end
